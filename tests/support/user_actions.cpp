@@ -38,15 +38,14 @@ QStringList click(QWidget *control) {
     });
 }
 
-void choose(QComboBox *list, int index) {
+bool choose(QComboBox *list, int index) {
     list->setFocus();
     list->showPopup();
     QAbstractItemView *view = list->view();
     const QModelIndex row = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->setCurrentIndex(row);
     QTest::keyClick(view, Qt::Key_Return);
-    if (list->currentIndex() != index) // the popup took no key (no window manager): fall back
-        list->setCurrentIndex(index);
+    return list->currentIndex() == index && !view->isVisible();
 }
 
 std::unique_ptr<TForm1> shownMainWindow() {

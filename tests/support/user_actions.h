@@ -20,8 +20,9 @@ QStringList answering(const std::function<void()> &action);
 // A left click on a shown control, with the messages it raised.
 QStringList click(QWidget *control);
 
-// Chooses an item of a pick list as a user would: opens it from the keyboard and picks the row.
-void choose(QComboBox *list, int index);
+// Chooses an item of a pick list as a user would: opens its popup, moves to the row and
+// presses Return. False when the list did not end up at that item with its popup closed.
+[[nodiscard]] bool choose(QComboBox *list, int index);
 
 // The main window as start-up builds it, shown offscreen and active.
 std::unique_ptr<TForm1> shownMainWindow();
