@@ -49,6 +49,8 @@ TForm3::TForm3(QWidget *owner)
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, looks::buttonFace());
     Memo1->setPalette(memoPalette);
+    // No margin, so each line of the text fits the memo's width on one line, as designed.
+    Memo1->document()->setDocumentMargin(0);
     Memo1->setPlainText(aboutText());
 
     Label1 = place(new LinkLabel(Panel1, webAddress()), "Label1", 120, 127, 141, 13);
@@ -66,7 +68,7 @@ QString TForm3::aboutText() {
                           "Т.е. ввиду ее бесплатности автор не несет ответственности за\n"
                           "использование программы в вашей лечебной деятельности.\n"
                           "С удовольствием приму дельные замечания и предложения.\n"
-                          "Автор: врач анестезиолог-реаниматолог А. В. Кворелов, г. Верхнедольск, НИИ неотложной медицины.\n"
+                          "Автор: А. В. Кворелов, г. Верхнедольск, НИИ скорой помощи.\n"
                           "Если есть интерес к подобным разработкам, добро пожаловать на \n"
                           "сайт проекта \"QUORVEL\":\n");
 }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Renders the four tabs and the about window under Xvfb at scale factors 1 and 2.
+# Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default: docs/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots}
+scripts/install-packages.sh
+cmake -S . -B build-shots -DCMAKE_BUILD_TYPE=Release -DSARVINT_BUILD_TESTS=OFF -DSARVINT_BUILD_TOOLS=ON >/dev/null
+cmake --build build-shots -j"$(nproc)" --target sarvint_screenshots >/dev/null
+for scale in 1 2; do
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1200x24" \
+    ./build-shots/tools/sarvint_screenshots "$out/scale$scale"
+done
+echo "written to $out/scale1 and $out/scale2"

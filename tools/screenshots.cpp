@@ -1,0 +1,88 @@
+// Renders every tab and the about window to PNG files, for the README and for checking that no
+// text clips. Usage: sarvint_screenshots OUTPUT_FOLDER
+#include "about/about_window.h"
+#include "app/startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+void save(QWidget *window, const QString &path) {
+    window->grab().save(path);
+}
+
+void choose(QWidget *root, const char *name, int index) {
+    if (auto *list = root->findChild<QComboBox *>(QString::fromLatin1(name)))
+        list->setCurrentIndex(index);
+}
+
+void press(QWidget *root, const char *name) {
+    if (auto *button = root->findChild<QAbstractButton *>(QString::fromLatin1(name)))
+        button->click();
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+
+    auto form = startUp();
+    form->show();
+    QTest::qWaitForWindowExposed(form.get());
+    const char *tabs[] = {"tab1-apache3", "tab2-crib", "tab3-saps2", "tab4-child-glasgow"};
+    for (int i = 0; i < 4; ++i) {
+        form->PageControl1->setCurrentIndex(i);
+        QTest::qWait(50);
+        save(form.get(), out.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(tabs[i]))));
+    }
+
+    // A few results, to see that the longest texts fit their labels.
+    form->PageControl1->setCurrentIndex(0);
+    for (int n = 1; n <= 23; ++n)
+        choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
+    if (auto *diagnoses = form->findChild<QListWidget *>(QStringLiteral("ListBox1")))
+        diagnoses->setCurrentRow(1);
+    press(form.get(), "BitBtn1");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab1-apache3-result.png")));
+
+    form->PageControl1->setCurrentIndex(1);
+    for (int n = 24; n <= 29; ++n)
+        choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 3);
+    press(form.get(), "BitBtn3");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab2-crib-alarm.png")));
+    press(form.get(), "RadioButton4");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab2-apgar.png")));
+
+    form->PageControl1->setCurrentIndex(2);
+    for (int n = 46; n <= 51; ++n)
+        choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
+    press(form.get(), "BitBtn7");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab3-saps2-result.png")));
+    press(form.get(), "RadioButton6");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));
+
+    form->PageControl1->setCurrentIndex(3);
+    press(form.get(), "RadioButton8");
+    QTest::qWait(50);
+    save(form.get(), out.filePath(QStringLiteral("tab4-child-glasgow-infant.png")));
+
+    form->PageControl1->setCurrentIndex(0);
+    form->SpeedButton1Click();
+    QTest::qWaitForWindowExposed(form->Form3);
+    QTest::qWait(50);
+    save(form->Form3, out.filePath(QStringLiteral("about.png")));
+    return 0;
+}
