@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Builds the program with every test and runs them offscreen.
+# Builds the program with every test and runs them offscreen: once as built for use, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
 export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSARVINT_WERROR=ON -DSARVINT_BUILD_TESTS=ON
-cmake --build build-test -j"$(nproc)"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVINT_WERROR=ON -DSARVINT_BUILD_TESTS=ON \
+  -DSARVINT_BUILD_BENCHMARKS=ON -DSARVINT_BUILD_TOOLS=ON
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSARVINT_WERROR=ON -DSARVINT_BUILD_TESTS=ON \
+  -DSARVINT_SANITIZE=ON
+cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

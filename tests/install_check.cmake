@@ -1,0 +1,48 @@
+# Installs the build into a staging folder and checks what a desktop needs is there and valid.
+# Arguments: -DBUILD_DIR=... -DSTAGE=...
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
+
+set(expected
+  bin/sarvint
+  share/applications/org.quorvel.Sarvint.desktop
+  share/metainfo/org.quorvel.Sarvint.metainfo.xml
+  share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quorvel.Sarvint.png)
+endforeach()
+foreach(path IN LISTS expected)
+  if(NOT EXISTS "${STAGE}/${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+file(READ "${STAGE}/share/applications/org.quorvel.Sarvint.desktop" entry)
+foreach(line "Exec=sarvint" "Icon=org.quorvel.Sarvint" "Name[ru]=" "Comment[ru]=" "MedicalSoftware")
+  string(FIND "${entry}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "desktop entry lacks ${line}")
+  endif()
+endforeach()
+
+find_program(DESKTOP_VALIDATE desktop-file-validate)
+if(DESKTOP_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_VALIDATE}" "${STAGE}/share/applications/org.quorvel.Sarvint.desktop"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop entry does not validate")
+  endif()
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${STAGE}/share/metainfo/org.quorvel.Sarvint.metainfo.xml"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "metainfo does not validate")
+  endif()
+endif()
+message(STATUS "installed and valid: ${STAGE}")
