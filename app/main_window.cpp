@@ -25,8 +25,10 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     CoolBar1 = place(new QFrame(Panel1), "CoolBar1", 1, 1, 685, 30);
     SpeedButton3 = place(new SpeedButton(CoolBar1, Picture::Ambulance), "SpeedButton3", 0, 0, 27, 26);
     SpeedButton3->setToolTip(QStringLiteral("справочник"));
+    SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
     SpeedButton1 = place(new SpeedButton(CoolBar1, Picture::QuestionMark), "SpeedButton1", 27, 0, 29, 26);
     SpeedButton1->setToolTip(QStringLiteral("о программе"));
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
     SpeedButton5 = place(new SpeedButton(CoolBar1, Picture::FoldedSheet, QStringLiteral("Свернуть")),
                          "SpeedButton5", 531, 0, 81, 26);
     SpeedButton4 = place(new SpeedButton(CoolBar1, Picture::WalkingOut, QStringLiteral("Выход")),
