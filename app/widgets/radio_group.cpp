@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QRadioButton>
 
 namespace {
@@ -77,14 +76,14 @@ void RadioGroup::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) arrange();
 }
 
-// The items share the height below the caption evenly, as the form was laid out for.
+// The items share the room inside the frame, below its title, evenly, one row each.
 void RadioGroup::arrange() {
     if (items_.isEmpty()) return;
+    const QRect room = contentsRect();
     const int count = static_cast<int>(items_.size());
-    const int textHeight = QFontMetrics(font()).height();
-    const int room = height() - textHeight - 5;
-    const int rowHeight = room / count;
-    const int top = textHeight + 1 + (room % count) / 2;
+    const int rowHeight = room.height() / count;
+    const int top = room.top() + (room.height() % count) / 2;
+    const int left = room.left() + 5;
     for (int i = 0; i < count; ++i)
-        buttons_[i]->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
+        buttons_[i]->setGeometry(left, top + i * rowHeight, room.right() + 1 - left, rowHeight);
 }
