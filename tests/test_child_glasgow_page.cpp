@@ -5,6 +5,8 @@
 
 #include "app/main_window.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 using namespace child_glasgow_test;
@@ -408,6 +410,93 @@ private slots:
         QCOMPARE(ui::click(page_->BitBtn11), QStringList{kEyeQuestion});
         choose(page_->RadioGroup1, 0);
         QVERIFY(page_->RadioGroup2->isEnabled());
+    }
+
+    // What a screen reader speaks for each control: its caption, or the caption of its group.
+    void accessibleNames() {
+        const QList<QPair<QWidget *, QString>> named = {
+            {page_->RadioButton7, QStringLiteral("старше года")},
+            {page_->RadioButton8, QStringLiteral("младше года")},
+            {page_->RadioButton9, QStringLiteral("Старше 5 лет")},
+            {page_->RadioButton10, QStringLiteral("2-5лет")},
+            {page_->RadioButton11, QStringLiteral("0-2 года")},
+            {page_->RadioGroup1, QStringLiteral("Открывание глаз")},
+            {page_->RadioGroup2, QStringLiteral("Двигательная активность")},
+            {page_->RadioGroup3, QStringLiteral("Словесный контакт")},
+            {page_->BitBtn11, QStringLiteral("Расчет")},
+            {page_->BitBtn12, QStringLiteral("Сброс")},
+        };
+        for (const auto &[widget, name] : named) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(face, qPrintable(widget->objectName()));
+            QCOMPARE(face->text(QAccessible::Name), name);
+        }
+        // Items speak their own texts, also after an age button replaced them.
+        ui::click(page_->RadioButton8);
+        for (RadioGroup *group : {page_->RadioGroup1, page_->RadioGroup2, page_->RadioGroup3})
+            for (QRadioButton *item : group->buttons())
+                QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name), item->text());
+        QCOMPARE(page_->RadioGroup3->buttons().at(0)->accessibleName(), QStringLiteral("Улыбки и крики"));
+    }
+
+    // The whole tab without a mouse: Tab moves between the switches, the groups and the buttons,
+    // the arrow keys within a switch or a group, Space chooses and presses.
+    void keyboardOnly_data() {
+        QTest::addColumn<bool>("infant");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("2-5: eye 1, motor 0, verbal 0") << false << result(3 + 5 + 5);
+        QTest::newRow("infant: eye 1, motor 0, verbal 0") << true << result(3 + 4 + 5);
+    }
+    void keyboardOnly() {
+        QFETCH(bool, infant);
+        QFETCH(QString, expected);
+        auto key = [](Qt::Key k) {
+            return ui::answering([k] { QTest::keyClick(QApplication::focusWidget(), k); });
+        };
+        auto focused = [] { return QApplication::focusWidget(); };
+        page_->RadioButton7->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), page_->RadioButton7);
+        if (infant) {
+            key(Qt::Key_Right);
+            QCOMPARE(focused(), page_->RadioButton8);
+            QVERIFY(page_->RadioButton8->isChecked());
+        }
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), page_->RadioGroup1->buttons().at(0));
+        key(Qt::Key_Space);
+        key(Qt::Key_Down);
+        QCOMPARE(page_->RadioGroup1->itemIndex(), 1);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), page_->RadioGroup2->buttons().at(0));
+        key(Qt::Key_Space);
+        QCOMPARE(page_->RadioGroup2->itemIndex(), 0);
+        key(Qt::Key_Tab);
+        if (infant) {
+            QCOMPARE(focused(), page_->RadioButton9); // the first button of the switch
+            key(Qt::Key_Tab);
+        } else {
+            QCOMPARE(focused(), page_->RadioButton9);
+            key(Qt::Key_Right); // "0-2 года" is disabled: the arrow stops at "2-5лет"
+            QCOMPARE(focused(), page_->RadioButton10);
+            QVERIFY(page_->RadioButton10->isChecked());
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(focused(), page_->RadioGroup3->buttons().at(0));
+        QCOMPARE(page_->RadioGroup3->items(), infant ? kUnderTwo : kTwoToFive);
+        key(Qt::Key_Space);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), page_->BitBtn11);
+        QCOMPARE(key(Qt::Key_Space), QStringList{});
+        QCOMPARE(page_->Label4->text(), expected);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), page_->BitBtn12);
+        key(Qt::Key_Space);
+        QCOMPARE(page_->Label4->text(), kStart);
+        QCOMPARE(page_->RadioGroup1->itemIndex(), -1);
+        // The question message is answered from the keyboard too.
+        key(Qt::Key_Backtab);
+        QCOMPARE(focused(), page_->BitBtn11);
+        QCOMPARE(key(Qt::Key_Space), QStringList{kEyeQuestion});
     }
 };
 

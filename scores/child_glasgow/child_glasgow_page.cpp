@@ -73,6 +73,8 @@ ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : QWidget(parent) {
     Panel23 = place(new BevelPanel(Panel21, Raised, Raised), "Panel23", 559, 3, 113, 83);
     BitBtn11 = place(new GlyphButton(Panel23, GlyphButton::Kind::Calculate), "BitBtn11", 18, 5, 75, 34);
     BitBtn12 = place(new GlyphButton(Panel23, GlyphButton::Kind::Reset), "BitBtn12", 18, 43, 75, 34);
+    BitBtn11->setAccessibleName(BitBtn11->text());
+    BitBtn12->setAccessibleName(BitBtn12->text());
 
     // The start state comes before the handlers are connected, so that none runs now.
     RadioButton7->setChecked(true);
