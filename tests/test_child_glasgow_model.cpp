@@ -32,26 +32,21 @@ public:
     QString label = QStringLiteral("Оценка по шкале Глазго у детей");
 
     int itemCount(int group) const {
-        if (group == 0)
-            return 4;
-        if (group == 1)
-            return infantMotor ? 4 : 5;
+        if (group == 0) return 4;
+        if (group == 1) return infantMotor ? 4 : 5;
         return 5;
     }
 
     // A click on one of the five switch buttons, 7 to 11; what a user sees afterwards.
     void clickSwitch(int number) {
-        if (number == 11 && !underTwoEnabled)
-            return; // disabled: the click goes nowhere
+        if (number == 11 && !underTwoEnabled) return; // disabled: the click goes nowhere
         switch (number) {
         case 7:
-            if (year == Year::Older)
-                return;
+            if (year == Year::Older) return;
             toOlder();
             break;
         case 8:
-            if (year == Year::Infant)
-                return;
+            if (year == Year::Infant) return;
             year = Year::Infant;
             band = Band::UnderTwo; // the band goes with the year, its handler with it
             loadVerbal(Verbal::UnderTwo);
@@ -61,17 +56,14 @@ public:
         case 9:
         case 10: {
             const Band chosen = number == 9 ? Band::OverFive : Band::TwoToFive;
-            if (band == chosen)
-                return;
+            if (band == chosen) return;
             band = chosen;
-            if (year == Year::Infant)
-                toOlder();
+            if (year == Year::Infant) toOlder();
             loadVerbal(number == 9 ? Verbal::OverFive : Verbal::TwoToFive);
             break;
         }
         case 11:
-            if (band == Band::UnderTwo)
-                return;
+            if (band == Band::UnderTwo) return;
             band = Band::UnderTwo;
             loadVerbal(Verbal::UnderTwo);
             break;
@@ -79,26 +71,22 @@ public:
     }
 
     void clickItem(int group, int item) {
-        if (!open[group] || index[group] == item)
-            return;
+        if (!open[group] || index[group] == item) return;
         index[group] = item;
-        if (group < 2)
-            open[group + 1] = true;
+        if (group < 2) open[group + 1] = true;
     }
 
     // "Расчет": the message it asks, if any.
     QStringList calculate() {
-        if (index[0] < 0)
-            return {QStringLiteral("вначале оцените открытие глаз!")};
-        if (index[1] < 0)
-            return {QStringLiteral("оцените двигательную активность!")};
-        if (index[2] < 0)
-            return {QStringLiteral("оцените словесный контакт!")};
+        if (index[0] < 0) return {QStringLiteral("вначале оцените открытие глаз!")};
+        if (index[1] < 0) return {QStringLiteral("оцените двигательную активность!")};
+        if (index[2] < 0) return {QStringLiteral("оцените словесный контакт!")};
         const int eye = 4 - index[0];
         const int motor = 5 - index[1] - (year == Year::Infant ? 1 : 0);
         const int verbalPoints = 5 - index[2];
-        label = QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет %1\rНорма при возрасте менее 6 "
-                               "мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 баллов, старше 2 лет -14 баллов ")
+        label = QStringLiteral(
+                    "Оценка ребенка по шкале Глазго в баллах составляет %1\rНорма при возрасте менее 6 "
+                    "мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 баллов, старше 2 лет -14 баллов ")
                     .arg(eye + motor + verbalPoints);
         return {};
     }
@@ -106,8 +94,7 @@ public:
     void reset() {
         index[0] = index[1] = index[2] = -1;
         open[1] = open[2] = false;
-        if (year == Year::Infant)
-            toOlder();
+        if (year == Year::Infant) toOlder();
         if (band != Band::OverFive) {
             band = Band::OverFive;
             loadVerbal(Verbal::OverFive);
@@ -118,19 +105,21 @@ public:
     TabState expected() const {
         TabState state;
         const bool infant = year == Year::Infant;
-        state.switches = {ButtonState{QStringLiteral("старше года"), !infant, true, true},
-                          ButtonState{QStringLiteral("младше года"), infant, true, true},
-                          ButtonState{QStringLiteral("Старше 5 лет"), band == Band::OverFive, true, true},
-                          ButtonState{QStringLiteral("2-5лет"), band == Band::TwoToFive, true, true},
-                          ButtonState{QStringLiteral("0-2 года"), band == Band::UnderTwo, underTwoEnabled, true}};
+        state.switches = {
+            ButtonState{QStringLiteral("старше года"), !infant, true, true},
+            ButtonState{QStringLiteral("младше года"), infant, true, true},
+            ButtonState{QStringLiteral("Старше 5 лет"), band == Band::OverFive, true, true},
+            ButtonState{QStringLiteral("2-5лет"), band == Band::TwoToFive, true, true},
+            ButtonState{QStringLiteral("0-2 года"), band == Band::UnderTwo, underTwoEnabled, true}};
         const child_glasgow::ResponseList *verbalLists[] = {&child_glasgow::kOverFiveVerbalList,
                                                             &child_glasgow::kTwoToFiveVerbalList,
                                                             &child_glasgow::kUnderTwoVerbalList};
-        const child_glasgow::ResponseList *lists[] = {
-            &child_glasgow::kEyeList,
-            infantMotor ? &child_glasgow::kInfantMotorList : &child_glasgow::kOlderMotorList,
-            verbalLists[static_cast<int>(verbal)]};
-        const QString titles[] = {QStringLiteral("Открывание глаз"), QStringLiteral("Двигательная активность"),
+        const child_glasgow::ResponseList *lists[] = {&child_glasgow::kEyeList,
+                                                      infantMotor ? &child_glasgow::kInfantMotorList
+                                                                  : &child_glasgow::kOlderMotorList,
+                                                      verbalLists[static_cast<int>(verbal)]};
+        const QString titles[] = {QStringLiteral("Открывание глаз"),
+                                  QStringLiteral("Двигательная активность"),
                                   QStringLiteral("Словесный контакт")};
         for (int g = 0; g < 3; ++g) {
             GroupState &group = state.groups[static_cast<std::size_t>(g)];
@@ -149,8 +138,7 @@ public:
 private:
     void toOlder() {
         year = Year::Older;
-        if (band == Band::UnderTwo)
-            band = Band::None; // the verbal list stays
+        if (band == Band::UnderTwo) band = Band::None; // the verbal list stays
         underTwoEnabled = false;
         loadMotor(false);
     }
@@ -176,7 +164,8 @@ class ChildGlasgowModelTest : public QObject {
     Q_OBJECT
 private slots:
     void randomActionsMatchTheModel() {
-        const unsigned seed = static_cast<unsigned>(fromEnvironment("SARVINT_MODEL_SEED", int(std::random_device{}())));
+        const unsigned seed =
+            static_cast<unsigned>(fromEnvironment("SARVINT_MODEL_SEED", int(std::random_device{}())));
         const int actions = qMax(fromEnvironment("SARVINT_MODEL_ACTIONS", 2000), 2000);
         qInfo("seed %u, %d actions", seed, actions);
         std::mt19937 random(seed);
@@ -194,8 +183,8 @@ private slots:
 
         Model model;
         QStringList log;
-        QRadioButton *switches[] = {page->RadioButton7, page->RadioButton8, page->RadioButton9, page->RadioButton10,
-                                    page->RadioButton11};
+        QRadioButton *switches[] = {page->RadioButton7, page->RadioButton8, page->RadioButton9,
+                                    page->RadioButton10, page->RadioButton11};
         RadioGroup *groups[] = {page->RadioGroup1, page->RadioGroup2, page->RadioGroup3};
         auto failure = [&](const QString &what) {
             return QStringLiteral("seed %1 (SARVINT_MODEL_SEED=%1), after action %2: %3\nactions: %4")
@@ -204,6 +193,8 @@ private slots:
                 .arg(what, log.join(QStringLiteral(", ")));
         };
 
+        if (!(readTab(page) == model.expected()))
+            QFAIL(qPrintable(failure(difference(readTab(page), model.expected()))));
         for (int step = 0; step < actions; ++step) {
             QStringList messages, expectedMessages;
             const int kind = below(20);
@@ -249,8 +240,7 @@ private slots:
             if (form->PageControl1->currentWidget() != page)
                 QFAIL(qPrintable(failure(QStringLiteral("the tab is not shown"))));
             const TabState actual = readTab(page), expected = model.expected();
-            if (!(actual == expected))
-                QFAIL(qPrintable(failure(difference(actual, expected))));
+            if (!(actual == expected)) QFAIL(qPrintable(failure(difference(actual, expected))));
         }
     }
 };
