@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace child_glasgow_test;
@@ -497,6 +499,34 @@ private slots:
         key(Qt::Key_Backtab);
         QCOMPARE(focused(), page_->BitBtn11);
         QCOMPARE(key(Qt::Key_Space), QStringList{kEyeQuestion});
+    }
+
+    // Each radio text fits the room its button leaves beside the circle, in every list.
+    void everyTextFits_data() {
+        QTest::addColumn<int>("band");
+        QTest::newRow("over 5") << 9;
+        QTest::newRow("2-5") << 10;
+        QTest::newRow("infant") << 8;
+    }
+    void everyTextFits() {
+        QFETCH(int, band);
+        ui::click(page_->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(band)));
+        int checkedTexts = 0;
+        for (QRadioButton *button : page_->findChildren<QRadioButton *>()) {
+            if (!button->isVisible()) continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            const QFontMetrics metrics(button->font());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(button->text()));
+            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
+            ++checkedTexts;
+        }
+        QCOMPARE(checkedTexts, 5 + 4 + (band == 8 ? 4 : 5) + 5);
+        for (RadioGroup *group : {page_->RadioGroup1, page_->RadioGroup2, page_->RadioGroup3})
+            QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width() - 16);
     }
 };
 
