@@ -130,10 +130,10 @@ private slots:
             {"RadioButton4", p->Panel3, {96, 8, 113, 17}},
             {"Panel11", p->Panel3, {8, 32, 409, 230}},
             {"ComboBox30", p->Panel11, {16, 16, 192, 28}},
-            {"ComboBox31", p->Panel11, {215, 16, 187, 28}},
+            {"ComboBox31", p->Panel11, {210, 16, 197, 28}},
             {"ComboBox32", p->Panel11, {16, 96, 192, 28}},
             {"ComboBox33", p->Panel11, {70, 176, 332, 28}},
-            {"ComboBox34", p->Panel11, {215, 96, 187, 28}},
+            {"ComboBox34", p->Panel11, {210, 96, 197, 28}},
             {"Panel4", p, {0, 274, 677, 132}},
             {"Panel9", p->Panel4, {8, 8, 562, 115}},
             {"Label2", p->Panel9, {8, 8, 545, 73}},
@@ -225,6 +225,34 @@ private slots:
         for (const QPoint &at : {QPoint(0, 0), QPoint(189, 0), QPoint(95, 120), QPoint(0, 228),
                                  QPoint(189, 228), QPoint(95, 228), QPoint(40, 200)})
             QCOMPARE(shown.pixelColor(at).name(), photo.pixelColor(at).name());
+    }
+
+    // Every item shows whole on its list's face: the face at its own width matches, pixel for
+    // pixel, a face wide enough for anything, up to the end of the text.
+    void everyItemFitsItsListsFace() {
+        auto tab = openTab();
+        QVERIFY(tab.page);
+        tab.page->RadioButton4->setChecked(true);
+        for (QComboBox *list : tab.page->findChildren<QComboBox *>()) {
+            const QRect place = list->geometry();
+            for (int item = 0; item < list->count(); ++item) {
+                list->setCurrentIndex(item);
+                list->resize(place.size());
+                const QImage face = list->grab().toImage();
+                list->resize(600, place.height());
+                const QImage wide = list->grab().toImage();
+                int inkEnd = 0;
+                for (int x = 0; x < 560; ++x)
+                    for (int y = 3; y < place.height() - 3; ++y)
+                        if (qGray(wide.pixel(x, y)) < 100) inkEnd = x;
+                bool whole = inkEnd + 1 < place.width() - 16; // clear of the arrow
+                for (int x = 0; whole && x <= inkEnd + 1; ++x)
+                    for (int y = 3; whole && y < place.height() - 3; ++y)
+                        whole = face.pixel(x, y) == wide.pixel(x, y);
+                QVERIFY2(whole, qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(item)));
+            }
+            list->setGeometry(place);
+        }
     }
 
     void cribScoresChosenItems_data() {

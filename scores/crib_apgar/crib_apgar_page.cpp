@@ -83,10 +83,12 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
 
     Panel11 = place(new BevelPanel(Panel3, Bevel::Raised, Bevel::Lowered), "Panel11", 8, 32, 409, 230);
     ComboBox30 = apgarList(Panel11, "ComboBox30", 16, 16, 192, 28, apgar::kHeartRate);
-    ComboBox31 = apgarList(Panel11, "ComboBox31", 215, 16, 187, 28, apgar::kBreathing);
+    // The right-hand lists reach to the panel's inner edge: at 187 pixels, from 215, the large
+    // font cuts off the end of "Медленное, нерегул." and "Бледный, синюшный".
+    ComboBox31 = apgarList(Panel11, "ComboBox31", 210, 16, 197, 28, apgar::kBreathing);
     ComboBox32 = apgarList(Panel11, "ComboBox32", 16, 96, 192, 28, apgar::kMuscleTone);
     ComboBox33 = apgarList(Panel11, "ComboBox33", 70, 176, 332, 28, apgar::kReflexes);
-    ComboBox34 = apgarList(Panel11, "ComboBox34", 215, 96, 187, 28, apgar::kSkinColour);
+    ComboBox34 = apgarList(Panel11, "ComboBox34", 210, 96, 197, 28, apgar::kSkinColour);
     Panel11->hide();
     Panel11->setEnabled(false);
 
