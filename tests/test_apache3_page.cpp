@@ -73,7 +73,7 @@ private slots:
             {"ComboBox15", {16, 328, 145, 21}},  {"GroupBox2", {192, 8, 185, 81}},
             {"ComboBox16", {9, 24, 145, 21}},    {"ComboBox17", {9, 48, 145, 21}},
             {"GroupBox3", {192, 88, 185, 121}},  {"ComboBox21", {8, 88, 170, 21}},
-            {"GroupBox4", {192, 208, 185, 81}},  {"ComboBox23", {8, 48, 145, 21}},
+            {"GroupBox4", {192, 208, 185, 81}},  {"ComboBox23", {8, 48, 150, 21}},
             {"GroupBox5", {384, 8, 289, 281}},   {"RadioButton1", {11, 20, 164, 17}},
             {"RadioButton2", {11, 40, 166, 17}}, {"ListBox1", {8, 72, 273, 201}},
             {"ListBox2", {8, 72, 273, 201}},     {"Panel7", {192, 296, 399, 96}},
@@ -267,6 +267,62 @@ private slots:
         QCOMPARE(page_->Label1->text(), kCaption);
         QVERIFY(chooseAll(1));
         QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"сделайте выбор!"_s});
+    }
+
+    // What a screen reader speaks for each control.
+    void accessibleNames() {
+        for (std::size_t i = 0; i < apache3::kListCount; ++i)
+            QCOMPARE(page_->pickLists()[i]->accessibleName(), page_->pickLists()[i]->itemText(0));
+        QCOMPARE(page_->ComboBox1->accessibleName(), u"Пульс"_s);
+        QCOMPARE(page_->ComboBox21->accessibleName(), u"Децеребр-я риг-ть/нет реакции"_s);
+        QCOMPARE(page_->ListBox1->accessibleName(), u"Категория патологии"_s);
+        QCOMPARE(page_->ListBox2->accessibleName(), u"Категория патологии"_s);
+        QCOMPARE(page_->RadioButton1->accessibleName(), u"неоперированные больные"_s);
+        QCOMPARE(page_->RadioButton2->accessibleName(), u"оперированные больные"_s);
+        QCOMPARE(page_->BitBtn1->accessibleName(), u"Расчет"_s);
+        QCOMPARE(page_->BitBtn2->accessibleName(), u"Сброс"_s);
+    }
+
+    // The whole calculation without a mouse: Space opens a list, arrows and Return choose, Tab moves on.
+    void keyboardOnlyCalculation() {
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        page_->ComboBox1->setFocus();
+        for (int i = 0; i < int(apache3::kListCount); ++i) {
+            auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget());
+            QVERIFY(list);
+            press(Qt::Key_Space);
+            QVERIFY(list->view()->isVisible());
+            QTest::keyClick(list->view(), Qt::Key_Down);
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            QCOMPARE(list->currentIndex(), 1);
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), page_->RadioButton1);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page_->ListBox1);
+        press(Qt::Key_Down);
+        QCOMPARE(selectedRows(page_->ListBox1), QList<int>{1});
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page_->BitBtn1);
+        QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
+        QCOMPARE(page_->Label1->text(), report(u"199,8"_s, kLastBand, kLastStay));
+
+        // The arrows switch the category; the operative list takes its place in the order.
+        page_->RadioButton1->setFocus();
+        press(Qt::Key_Down);
+        QVERIFY(page_->RadioButton2->isChecked());
+        QVERIFY(page_->ListBox2->isVisible() && !page_->ListBox1->isVisible());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page_->ListBox2);
+        press(Qt::Key_Down); // row 1, 1.20
+        press(Qt::Key_Tab);
+        QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
+        QCOMPARE(page_->Label1->text(), report(u"216"_s, kLastBand, kLastStay));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page_->BitBtn2);
+        QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
+        QCOMPARE(page_->Label1->text(), kCaption);
+        QCOMPARE(page_->ComboBox23->currentIndex(), 0);
     }
 
     void switchingTabsKeepsEverything() {
