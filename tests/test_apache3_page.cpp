@@ -68,17 +68,17 @@ private slots:
             QRect rect;
         } controls[] = {
             {"Panel2", {0, 0, 677, 406}},        {"GroupBox1", {8, 8, 177, 384}},
-            {"ComboBox1", {16, 16, 145, 21}},    {"ComboBox7", {16, 149, 145, 21}},
-            {"ComboBox8", {16, 216, 145, 21}},   {"ComboBox9", {16, 172, 145, 21}},
-            {"ComboBox15", {16, 328, 145, 21}},  {"GroupBox2", {192, 8, 185, 81}},
-            {"ComboBox16", {9, 24, 145, 21}},    {"ComboBox17", {9, 48, 145, 21}},
-            {"GroupBox3", {192, 88, 185, 121}},  {"ComboBox21", {8, 88, 170, 21}},
-            {"GroupBox4", {192, 208, 185, 81}},  {"ComboBox23", {8, 48, 150, 21}},
-            {"GroupBox5", {384, 8, 289, 281}},   {"RadioButton1", {11, 20, 164, 17}},
-            {"RadioButton2", {11, 40, 166, 17}}, {"ListBox1", {8, 72, 273, 201}},
-            {"ListBox2", {8, 72, 273, 201}},     {"Panel7", {192, 296, 399, 96}},
-            {"Label1", {8, 9, 385, 81}},         {"BitBtn1", {597, 296, 76, 33}},
-            {"BitBtn2", {597, 336, 77, 33}},
+            {"ComboBox1", {16, 16, 145, 21}},    {"ComboBox6", {16, 127, 155, 21}},
+            {"ComboBox7", {16, 149, 145, 21}},   {"ComboBox8", {16, 216, 145, 21}},
+            {"ComboBox9", {16, 172, 145, 21}},   {"ComboBox15", {16, 328, 145, 21}},
+            {"GroupBox2", {192, 8, 185, 81}},    {"ComboBox16", {9, 24, 145, 21}},
+            {"ComboBox17", {9, 48, 145, 21}},    {"GroupBox3", {192, 88, 185, 121}},
+            {"ComboBox21", {8, 88, 170, 21}},    {"GroupBox4", {192, 208, 185, 81}},
+            {"ComboBox23", {8, 48, 150, 21}},    {"GroupBox5", {384, 8, 289, 281}},
+            {"RadioButton1", {11, 20, 164, 17}}, {"RadioButton2", {11, 40, 166, 17}},
+            {"ListBox1", {8, 72, 273, 201}},     {"ListBox2", {8, 72, 273, 201}},
+            {"Panel7", {192, 296, 399, 96}},     {"Label1", {8, 9, 385, 81}},
+            {"BitBtn1", {597, 296, 76, 33}},     {"BitBtn2", {597, 336, 77, 33}},
         };
         for (const auto &control : controls) {
             auto *widget = page_->findChild<QWidget *>(QString::fromLatin1(control.name));

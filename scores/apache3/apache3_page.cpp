@@ -98,8 +98,8 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     ComboBox3 = pickList(GroupBox1, "ComboBox3", 16, 60, 145, 3);
     ComboBox4 = pickList(GroupBox1, "ComboBox4", 16, 82, 145, 4);
     ComboBox5 = pickList(GroupBox1, "ComboBox5", 16, 105, 145, 5);
-    ComboBox6 =
-        pickList(GroupBox1, "ComboBox6", 16, 127, 153, 6); // 145 clips its title in common Linux fonts
+    // ComboBox6 and ComboBox23 are a few pixels wider than the form: 145 clips their titles in common fonts.
+    ComboBox6 = pickList(GroupBox1, "ComboBox6", 16, 127, 155, 6);
     ComboBox7 = pickList(GroupBox1, "ComboBox7", 16, 149, 145, 7);
     ComboBox8 = pickList(GroupBox1, "ComboBox8", 16, 216, 145, 8);
     ComboBox9 = pickList(GroupBox1, "ComboBox9", 16, 172, 145, 9);
@@ -119,8 +119,7 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     ComboBox21 = pickList(GroupBox3, "ComboBox21", 8, 88, 170, 21);
     GroupBox4 = group(Panel2, "GroupBox4", "Возраст и хроническая патология", 192, 208, 185, 81);
     ComboBox22 = pickList(GroupBox4, "ComboBox22", 8, 24, 145, 22);
-    ComboBox23 =
-        pickList(GroupBox4, "ComboBox23", 8, 48, 150, 23); // 145 clips its title in common Linux fonts
+    ComboBox23 = pickList(GroupBox4, "ComboBox23", 8, 48, 150, 23);
     GroupBox5 = group(Panel2, "GroupBox5", "Категория патологии", 384, 8, 289, 281);
     RadioButton1 = radio(GroupBox5, "RadioButton1", "неоперированные больные", 11, 20, 164, 17);
     RadioButton2 = radio(GroupBox5, "RadioButton2", "оперированные больные", 11, 40, 166, 17);
