@@ -1,0 +1,318 @@
+#pragma once
+
+// The APACHE-III score: the 23 pick lists of the first tab, the acid-base table, the diagnosis
+// lists with their weights, the result bands and the evaluation. No Qt here: the tab page fills
+// its controls from these tables and shows what evaluate() returns.
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "scores/common/pick_list.h"
+
+namespace apache3 {
+
+inline constexpr std::size_t kListCount = 23;
+
+// A pick list with the tool tip it shows on the tab (empty where it has none).
+struct ListDescription {
+    PickListSpec list;
+    std::string_view hint;
+};
+
+namespace tables {
+
+// Physiology. The texts are labels for the user; the points belong to the positions.
+inline constexpr std::string_view pulseItems[] = {"Пульс",   "<=39",    "40-49",   "50-99", "100-109",
+                                                  "110-119", "120-139", "140-154", ">=155"};
+inline constexpr int pulsePoints[] = {0, 8, 5, 0, 1, 5, 7, 13, 17};
+inline constexpr std::string_view meanPressureItems[] = {
+    "Среднее АД", "<=39", "40-59", "60-69", "70-79", "80-99", "100-119", "120-139", "140-154", ">=155"};
+inline constexpr int meanPressurePoints[] = {0, 23, 15, 7, 6, 0, 4, 7, 9, 10};
+inline constexpr std::string_view temperatureItems[] = {
+    "Температура в цельс.", "<=32.9", "33-33.4", "33.5-33.9", "34-34.9", "35-35.9", "36-39.9", ">=40"};
+inline constexpr int temperaturePoints[] = {0, 20, 16, 13, 8, 2, 0, 4};
+inline constexpr std::string_view respirationItems[] = {"ЧДД в мин", "На ИВЛ", "<=5",   "6-11",  "12-13",
+                                                        "14-24",     "25-34",  "35-39", "40-49", ">=50"};
+inline constexpr int respirationPoints[] = {0, 8, 17, 8, 7, 0, 6, 9, 11, 18};
+inline constexpr std::string_view oxygenTensionItems[] = {"Ра кислор. мм.рт.ст.", "<=49", "50-69", "70-79",
+                                                          ">=80"};
+inline constexpr int oxygenTensionPoints[] = {0, 15, 5, 2, 0};
+inline constexpr std::string_view oxygenGradientItems[] = {
+    "АаРО2 при FiO2>0,5рт.ст", "<100", "100-249", "250-349", "350-499", ">=500"};
+inline constexpr int oxygenGradientPoints[] = {0, 0, 7, 9, 11, 14};
+inline constexpr std::string_view haematocritItems[] = {"Гематокрит", "<=40.9", "41-49.9", ">=50"};
+inline constexpr int haematocritPoints[] = {0, 3, 0, 3};
+inline constexpr std::string_view urineItems[] = {"Диурез мл/сут", "<=399",     "400-599",   "600-899",
+                                                  "900-1499",      "1500-1999", "2000-3999", ">=4000"};
+inline constexpr int urinePoints[] = {0, 15, 8, 7, 5, 4, 0, 1};
+inline constexpr std::string_view whiteCellsItems[] = {"Лейкоциты тыс мм3", "<1.0",    "1.0-2.9",
+                                                       "3.0-19.9",          "20-24.9", ">=25"};
+inline constexpr int whiteCellsPoints[] = {0, 19, 5, 0, 1, 5};
+inline constexpr std::string_view creatinineItems[] = {"Креатинин мг%", "<0.5", "0.5-1.4", "1.5-1.94",
+                                                       ">=1.95"};
+inline constexpr int creatininePoints[] = {0, 3, 0, 4, 7};
+inline constexpr std::string_view nitrogenItems[] = {
+    "Остаточный азот мг%", "<=16.9", "17-19", "20-39", "40-79", ">=80"};
+inline constexpr int nitrogenPoints[] = {0, 0, 2, 7, 11, 12};
+inline constexpr std::string_view sodiumItems[] = {"Na ммоль/л", "<=119", "120-134", "135-154", ">=155"};
+inline constexpr int sodiumPoints[] = {0, 3, 2, 0, 4};
+inline constexpr std::string_view proteinItems[] = {"Белок г/л", "<=19", "20-24", "25-44", ">=45"};
+inline constexpr int proteinPoints[] = {0, 11, 6, 0, 4};
+inline constexpr std::string_view bilirubinItems[] = {"Билирубин мг%", "<=19",  "20-29",
+                                                      "30-49",         "50-79", ">=80"};
+inline constexpr int bilirubinPoints[] = {0, 0, 5, 6, 8, 16};
+inline constexpr std::string_view glucoseItems[] = {"Глюкоза мг%", "<=39",    "40-59",
+                                                    "60-199",      "200-349", ">=350"};
+inline constexpr int glucosePoints[] = {0, 8, 9, 0, 3, 5};
+
+// pCO2 and pH carry no points of their own: the pair is read in the acid-base table.
+inline constexpr std::string_view pco2Items[] = {"pCO2",  "<25",   "25-29", "30-34", "35-39",
+                                                 "40-44", "45-49", "50-54", "55-60", ">60"};
+inline constexpr int pco2Points[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+inline constexpr std::string_view phItems[] = {
+    "pH",        "<7.15",     "7.15-7.19", "7.20-7.24", "7.25-7.29", "7.30-7.34", "7.35-7.39",
+    "7.40-7.44", "7.45-7.49", "7.50-7.54", "7.55-7.59", "7.60-7.64", ">=7.65"};
+inline constexpr int phPoints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// The four neurological lists: the title names a motor response, the shared items the verbal one.
+constexpr std::array<std::string_view, 6> verbalItems(std::string_view motorTitle) {
+    return {motorTitle,    "При сознат. беседе", "При спутанном разговоре", "При бессмсл. звуках",
+            "Нет реакции", "Нет откр-я глаз"};
+}
+inline constexpr auto commandsItems = verbalItems("Выполнение команд");
+inline constexpr int commandsPoints[] = {0, 0, 3, 10, 15, 16};
+inline constexpr auto localisesItems = verbalItems("Локализация боли");
+inline constexpr int localisesPoints[] = {0, 3, 8, 13, 15, 16};
+inline constexpr auto flexionItems = verbalItems("Сопротивление сгибанию");
+inline constexpr int flexionPoints[] = {0, 3, 13, 24, 24, 33};
+inline constexpr auto rigidityItems = verbalItems("Децеребр-я риг-ть/нет реакции");
+inline constexpr int rigidityPoints[] = {0, 3, 13, 29, 29, 48};
+
+// Age and chronic disease.
+inline constexpr std::string_view ageItems[] = {"Возраст (лет)", "<=44",  "45-59", "60-64",
+                                                "65-69",         "70-74", "75-84", ">=85"};
+inline constexpr int agePoints[] = {0, 0, 5, 11, 13, 16, 17, 24};
+inline constexpr std::string_view chronicItems[] = {
+    "Хроническая патология", "СПИД",          "Печен. нед-ть", "Лимфома",    "Метастазы рака",
+    "Лейкоз/миелома",        "Иммунодефицит", "Цирроз",        "Отсутствует"};
+inline constexpr int chronicPoints[] = {0, 23, 16, 13, 11, 10, 10, 4, 0};
+
+} // namespace tables
+
+// ComboBox1 to ComboBox23, in the order of their numbers (the order in which they are checked).
+inline constexpr std::array<ListDescription, kListCount> kLists = {{
+    {{tables::pulseItems, tables::pulsePoints, "чсс?"}, "Пульс"},
+    {{tables::meanPressureItems, tables::meanPressurePoints, "АД?"}, "Среднее АД"},
+    {{tables::temperatureItems, tables::temperaturePoints, "температура?"}, "Температура в Цельсиях"},
+    {{tables::respirationItems, tables::respirationPoints, "ЧДД?"}, "ЧДД в мин"},
+    {{tables::oxygenTensionItems, tables::oxygenTensionPoints, "кислорода?"}, "Ра О2 мм.рт.ст."},
+    {{tables::oxygenGradientItems, tables::oxygenGradientPoints, "АаРО2?"}, "АаРО2 при FiO2>0.5мм.рт.ст."},
+    {{tables::haematocritItems, tables::haematocritPoints, "гематокрит?"}, "Гематокрит"},
+    {{tables::urineItems, tables::urinePoints, "количество мочи?"}, "Диурез мл/сут"},
+    {{tables::whiteCellsItems, tables::whiteCellsPoints, "количество лейкоцитов?"}, "Лейкоциты тыс мм3"},
+    {{tables::creatinineItems, tables::creatininePoints, "определитесь с креатинином!"}, "Креатинин мг%"},
+    {{tables::nitrogenItems, tables::nitrogenPoints, "остаточный азот?"}, "Остаточный азот мг%"},
+    {{tables::sodiumItems, tables::sodiumPoints, "количество Na?"}, "Na ммоль/л"},
+    {{tables::proteinItems, tables::proteinPoints, "белок?"}, "Белок г/л"},
+    {{tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"}, "Билирубин мг%"},
+    {{tables::glucoseItems, tables::glucosePoints, "количество глюкозы?"}, "Глюкоза мг%"},
+    {{tables::pco2Items, tables::pco2Points, "количество рСО2?"}, "рСО2"},
+    {{tables::phItems, tables::phPoints, "оцените pH?"}, "рН"},
+    {{tables::commandsItems, tables::commandsPoints, "оцените выполнение команд!"}, ""},
+    {{tables::localisesItems, tables::localisesPoints, "оцените локализацию боли!"}, ""},
+    {{tables::flexionItems, tables::flexionPoints, "оцените сопротивление сгибанию!"}, ""},
+    {{tables::rigidityItems, tables::rigidityPoints, "оцените децеребрационную ригидность!"}, ""},
+    {{tables::ageItems, tables::agePoints, "Оцените возраст?"}, ""},
+    {{tables::chronicItems, tables::chronicPoints, "Оцените наличие хронической патологии!"}, ""},
+}};
+
+inline constexpr std::size_t kPco2List = 15; // ComboBox16
+inline constexpr std::size_t kPhList = 16;   // ComboBox17
+
+// Acid-base points, [pH item - 1][pCO2 item - 1].
+inline constexpr int kAcidBase[12][9] = {
+    {12, 12, 12, 12, 12, 12, 4, 4, 4}, {12, 12, 12, 12, 12, 12, 4, 4, 4}, {9, 9, 6, 6, 3, 3, 2, 2, 2},
+    {9, 9, 6, 6, 3, 3, 2, 2, 2},       {9, 9, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 0, 0, 1, 1, 1, 1},
+    {5, 5, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 2, 2, 12, 12, 12, 12},   {3, 3, 3, 3, 12, 12, 12, 12, 12},
+    {3, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12},
+};
+
+// Points of a pH item (1 to 12) with a pCO2 item (1 to 9).
+constexpr int acidBasePoints(int phItem, int pco2Item) {
+    return kAcidBase[phItem - 1][pco2Item - 1];
+}
+
+// A row of a diagnosis list: a diagnosis with its weight, or a group header that asks a question.
+struct DiagnosisRow {
+    std::string_view text;
+    double weight = 0.0;
+    std::string_view headerQuestion = {};
+    constexpr bool isHeader() const { return !headerQuestion.empty(); }
+};
+
+namespace tables {
+inline constexpr DiagnosisRow nonOperativeRows[] = {
+    {"СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ:", 0.0, "вы не сделали выбор!"},
+    {"Аневризма аорты", 1.11},
+    {"Артериальная гипертензия", 1.31},
+    {"Другие болезни кровообращения", 1.30},
+    {"Застойная сердечная недостаточность", 1.30},
+    {"Кардиогенный шок", 1.20},
+    {"Нарушения ритма", 1.33},
+    {"Остановка сердца", 1.24},
+    {"Острый инфаркт миокарда", 1.38},
+    {"Переферические сосудистые болезни", 1.56},
+    {"ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:", 0.0, "сделайте выбор!"},
+    {"Паразитарная пневмония", 1.10},
+    {"Аспирационная пневмония", 1.18},
+    {"Опухоли дыхательных путей и легких", 1.12},
+    {"Остановка дыхания", 1.17},
+    {"Некардиогенный отек легких", 1.21},
+    {"Бактериальная /вирусная пневмония", 1.21},
+    {"ХОЗЛ", 1.28},
+    {"ТЭЛА", 1.24},
+    {"Механическая обструкция", 1.30},
+    {"Бронхиальная астма", 1.40},
+    {"Другая дыхательная патология", 1.22},
+    {"ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:", 0.0, "сделайте выбор!"},
+    {"Печеночная недостаточность", 1.12},
+    {"Перфорация/непроходимость киш-ка", 1.34},
+    {"Кровотечение из варикозных вен", 1.21},
+    {"Воспалительные болезни", 1.25},
+    {"Язвенные кровотечения", 1.28},
+    {"Дивертикулезные кровотечения", 1.44},
+    {"Прочие болезни пищеварения", 1.27},
+    {"НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ:", 0.0, "сделайте выбор!"},
+    {"Внутричерепное кровоизлияние", 1.37},
+    {"Субарахноидальное кровотечение", 1.39},
+    {"Инсульт", 1.25},
+    {"Нейроинфекция", 1.14},
+    {"Опухоли нервной системы", 1.30},
+    {"Нейромышечные болезни", 1.32},
+    {"Судороги", 1.32},
+    {"Прочие болезни НС", 1.32},
+    {"СЕПСИС:", 0.0, "сделайте выбор!"},
+    {"Немочевой сепсис", 1.18},
+    {"Мочевой сепсис", 1.15},
+    {"ТРАВМА:", 0.0, "сделайте выбор!"},
+    {"Травма черепа (с или без политравмы)", 1.30},
+    {"Политравма (без черепной)", 1.44},
+    {"БОЛЕЗНИ МЕТАБОЛИЗМА:", 0.0, "сделайте выбор!"},
+    {"Метаболическая кома", 1.31},
+    {"Дабетический кетоацидоз", 1.23},
+    {"Передозировка лекарств", 1.42},
+    {"Прочие нарушения метаболизма", 1.34},
+    {"БОЛЕЗНИ КРОВИ:", 0.0, "сделайте выбор!"},
+    {"Коагулопатия/нейтропения/тромбоцитопения", 1.37},
+    {"Прочие болезни крови", 1.19},
+    {"ПОЧЕЧНЫЕ БОЛЕЗНИ", 1.18},
+    {"ПРОЧАЯ ПАТОЛОГИЯ", 1.46},
+};
+inline constexpr DiagnosisRow operativeRows[] = {
+    {"КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ:", 0.0, "сделайте выбор!"},
+    {"Операции на аорте", 1.20},
+    {"Переф. сосуд. опер-ии без протезир-я", 1.28},
+    {"Операции на клапанах сердца", 1.31},
+    {"Операция брюшной аневризмы", 1.27},
+    {"Протезирование сосудов", 1.51},
+    {"Каротидная эндартерэктомия", 1.78},
+    {"Прочие серд.-сосуд-е операции", 1.29},
+    {"ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:", 0.0, "сделайте выбор!"},
+    {"Респираторная инфекция", 1.64},
+    {"Опухоли легких", 1.40},
+    {"Опухоли рта, гортани, трахеи", 1.32},
+    {"Прочие болезни дыхания", 1.47},
+    {"ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:", 0.0, "сделайте выбор!"},
+    {"Перфорация/разрыв кишечника", 1.31},
+    {"Воспалительные болезни", 1.28},
+    {"Непроходимость", 1.26},
+    {"Кровотечения", 1.32},
+    {"Трансплантация печени", 1.32},
+    {"Опухоли пищеварителного тракта", 1.30},
+    {"Холецистит/холангит", 1.23},
+    {"Прочие болезни пищеварения", 1.64},
+    {"НЕЙРОХИРУРГИЯ:", 0.0, "сделайте выбор!"},
+    {"Внутричерепная гематома", 1.17},
+    {"Субдуральная/эпидуральная гематома", 1.35},
+    {"Субарахноидальное кровотечение", 1.34},
+    {"Спинальная хирургия", 1.56},
+    {"Краниотомия при опухолях", 1.36},
+    {"Прочая нейрохир. патология", 1.52},
+    {"ТРАВМА:", 0.0, "сделайте выбор!"},
+    {"Травма черепа (с или без политравмы)", 1.26},
+    {"Политравма (без травмы черепа)", 1.39},
+    {"ПОЧЕЧНАЯ ПАТОЛОГИЯ:", 0.0, "сделайте выбор!"},
+    {"Опухоли почек", 1.34},
+    {"Прочие болезни почек", 1.45},
+    {"ГИНЕКОЛОГИЯ:", 0.0, "сделайте выбор!"},
+    {"Ампутация матки", 1.28},
+    {"ОРТОПЕДИЯ:", 0.0, "сделайте выбор!"},
+    {"Переломы бедра и конечностей", 1.19},
+};
+} // namespace tables
+
+struct DiagnosisList {
+    std::span<const DiagnosisRow> rows;
+    std::string_view noRowQuestion; // asked while no row is selected
+};
+
+enum class Category { NonOperative, Operative };
+
+inline constexpr DiagnosisList kNonOperative = {tables::nonOperativeRows, "вы не сделали выбор!"};
+inline constexpr DiagnosisList kOperative = {tables::operativeRows, "сделайте выбор!"};
+
+constexpr const DiagnosisList &diagnosisList(Category category) {
+    return category == Category::NonOperative ? kNonOperative : kOperative;
+}
+
+// A band covers the weighted scores above the previous band's upper bound up to its own.
+struct Band {
+    double upper;
+    std::string_view mortality;
+    std::string_view stay; // carries its own leading blank, but for band 10
+};
+
+inline constexpr std::array<Band, 13> kBands = {{
+    {10, "0-2%", " до 4 дней."},
+    {20, "2-5%", " около 4х дней."},
+    {30, "5-7%", " около 4х дней."},
+    {40, "10%", " до 5 дней."},
+    {50, "20-25%", " 5-6 дней."},
+    {60, "25-35%", " 6-7 дней."},
+    {70, "35-45%", " 7-8 дней."},
+    {80, "45-60%", " 5-6 дней."},
+    {90, "60-75%", " до 9 дней."},
+    {100, "до 80%", "до 9 дней."},
+    {110, "75-80%", " 8-9 дней."},
+    {120, "80-90%", " 6-8 дней."},
+    {std::numeric_limits<double>::infinity(), "до 100%", " пока электричество не кончится"},
+}};
+
+// The result label's starting caption, which also opens every result.
+inline constexpr std::string_view kCaption = "Оценка объективного статуса по шкале APACHE-III";
+
+struct Result {
+    int total;        // APACHE-III points, 9 to 375
+    double weight;    // of the diagnosis
+    double weighted;  // total * weight, compared with the bands as it is
+    int band;         // 1 to 13
+    std::string text; // UTF-8, lines separated by a carriage return (13)
+};
+
+using Outcome = std::variant<Question, Result>;
+
+// items: the chosen item of ComboBox1 to ComboBox23 (0 = still at its title).
+// selectedRow: the selected row of the category's diagnosis list, -1 when none.
+// decimalSeparator: the user's decimal separator, used in the weighted score.
+Outcome evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow,
+                 char decimalSeparator);
+
+// The weighted score in the general format: at most 15 significant digits, no trailing zeros.
+std::string formatScore(double value, char decimalSeparator);
+
+} // namespace apache3
