@@ -44,6 +44,14 @@ private slots:
         QCOMPARE(infantPhotograph(), picture);
     }
 
+    void sharpPhotographForScaledScreens() {
+        QCOMPARE(infantPhotograph(1.0).constBits(), infantPhotograph().constBits());
+        const QImage &sharp = infantPhotograph(2.0);
+        QCOMPARE(sharp.size(), QSize(380, 534));
+        QCOMPARE(sharp.deviceIndependentSize().toSize(), QSize(190, 267));
+        QCOMPARE(infantPhotograph(2.0).constBits(), sharp.constBits());
+    }
+
     void damagedBytesGiveAnEmptyPicture_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray photo = photographBytes();

@@ -11,14 +11,17 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 void save(QWidget *window, const QString &path) {
     window->grab().save(path);
 }
 
+// Chooses an item; an index past the end picks the last item.
 void choose(QWidget *root, const char *name, int index) {
     if (auto *list = root->findChild<QComboBox *>(QString::fromLatin1(name)))
-        list->setCurrentIndex(index);
+        list->setCurrentIndex(std::min(index, list->count() - 1));
 }
 
 void press(QWidget *root, const char *name) {
@@ -56,7 +59,7 @@ int main(int argc, char *argv[]) {
 
     form->PageControl1->setCurrentIndex(1);
     for (int n = 24; n <= 29; ++n)
-        choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 3);
+        choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 99);
     press(form.get(), "BitBtn3");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab2-crib-alarm.png")));

@@ -6,6 +6,8 @@
 #include "scores/crib_apgar/crib_core.h"
 #include "scores/crib_apgar/jpeg_picture.h"
 
+#include <QApplication>
+
 #include <QPixmap>
 
 using looks::place;
@@ -72,7 +74,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     // Drawn at its natural size from the top-left corner: the lowest rows stay out of sight.
     Image1 = place(new QLabel(Panel6), "Image1", 5, 5, 190, 229);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(infantPhotograph()));
+    Image1->setPixmap(QPixmap::fromImage(infantPhotograph(qApp->devicePixelRatio())));
     Image1->setAccessibleName(QStringLiteral("фотография новорожденного"));
 
     RadioButton3 = place(new QRadioButton(QStringLiteral("CRIB"), Panel3), "RadioButton3", 24, 8, 65, 17);

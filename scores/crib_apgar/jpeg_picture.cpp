@@ -69,10 +69,26 @@ QImage decodeJpeg(QByteArrayView bytes) {
     return image;
 }
 
+namespace {
+QImage decodeResource(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
+}
+} // namespace
+
 const QImage &infantPhotograph() {
-    static const QImage photograph = [] {
-        QFile file(QStringLiteral(":/photo/infant.jpg"));
-        return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
-    }();
+    static const QImage photograph = decodeResource(QStringLiteral(":/photo/infant.jpg"));
     return photograph;
+}
+
+const QImage &infantPhotograph(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1.0)
+        return infantPhotograph();
+    // Twice the pixels at the same size on screen, so the portrait stays sharp when scaled.
+    static const QImage sharp = [] {
+        QImage image = decodeResource(QStringLiteral(":/photo/infant@2x.jpg"));
+        image.setDevicePixelRatio(2.0);
+        return image;
+    }();
+    return sharp.isNull() ? infantPhotograph() : sharp;
 }
