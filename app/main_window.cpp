@@ -35,10 +35,13 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
                          "SpeedButton4", 612, 0, 67, 26);
 
     PageControl1 = place(new QTabWidget(Panel1), "PageControl1", 1, 32, 685, 434);
-    TabSheet1 = new Apache3Page();
-    TabSheet2 = new CribApgarPage();
-    TabSheet3 = new Saps2GlasgowPage();
-    TabSheet4 = new ChildGlasgowPage();
+    // Created inside the tab control, so the form's font reaches them before their controls exist.
+    // Built inside the tab control, so that the form's font is theirs before their controls
+    // exist: reparenting a finished page would send a font change through every control.
+    TabSheet1 = new Apache3Page(PageControl1);
+    TabSheet2 = new CribApgarPage(PageControl1);
+    TabSheet3 = new Saps2GlasgowPage(PageControl1);
+    TabSheet4 = new ChildGlasgowPage(PageControl1);
     PageControl1->addTab(TabSheet1, QStringLiteral("система APACHE-III"));
     PageControl1->addTab(TabSheet2, QStringLiteral("шкала CRIB и АПГАР"));
     PageControl1->addTab(TabSheet3, QStringLiteral("шкала SAPS -II и Глазго"));

@@ -1,4 +1,8 @@
 // evaluate() of every scoring core, on a typical complete input.
+#include "scores/apache3/apache3_core.h"
+#include "scores/child_glasgow/child_glasgow_core.h"
+#include "scores/crib_apgar/apgar_core.h"
+#include "scores/crib_apgar/crib_core.h"
 #include "scores/saps2_glasgow/glasgow_core.h"
 #include "scores/saps2_glasgow/saps2_core.h"
 
@@ -6,24 +10,47 @@
 
 namespace {
 
-void BM_Saps2Evaluate(benchmark::State &state) {
-    saps2::Inputs inputs{{2, 2, 0, 2, 1, 0, 1, 1, 2, 0, 2}, 2, 3, 4, 2, 3, 3};
+// Runs one evaluation per iteration on inputs the optimiser cannot see through.
+template <class Inputs, class Evaluate> void measure(benchmark::State &state, Inputs inputs, Evaluate evaluate) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(inputs);
-        auto outcome = saps2::evaluate(inputs);
+        auto outcome = evaluate(inputs);
         benchmark::DoNotOptimize(outcome);
     }
+}
+
+void BM_Apache3Evaluate(benchmark::State &state) {
+    std::array<int, apache3::kListCount> items;
+    items.fill(1);
+    measure(state, items, [](const auto &in) { return apache3::evaluate(in, apache3::Category::NonOperative, 1, ','); });
+}
+BENCHMARK(BM_Apache3Evaluate);
+
+void BM_CribEvaluate(benchmark::State &state) {
+    measure(state, crib::Choices{3, 1, 2, 3, 3, 3}, [](const auto &in) { return crib::evaluate(in); });
+}
+BENCHMARK(BM_CribEvaluate);
+
+void BM_ApgarEvaluate(benchmark::State &state) {
+    measure(state, apgar::Choices{3, 2, 3, 2, 1}, [](const auto &in) { return apgar::evaluate(in); });
+}
+BENCHMARK(BM_ApgarEvaluate);
+
+void BM_Saps2Evaluate(benchmark::State &state) {
+    measure(state, saps2::Inputs{{2, 2, 0, 2, 1, 0, 1, 1, 2, 0, 2}, 2, 3, 4, 2, 3, 3},
+            [](const auto &in) { return saps2::evaluate(in); });
 }
 BENCHMARK(BM_Saps2Evaluate);
 
 void BM_GlasgowEvaluate(benchmark::State &state) {
-    int eye = 2, motor = 3, verbal = 3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(eye);
-        auto outcome = glasgow::evaluate(eye, motor, verbal);
-        benchmark::DoNotOptimize(outcome);
-    }
+    measure(state, std::array<int, 3>{2, 3, 3}, [](const auto &in) { return glasgow::evaluate(in[0], in[1], in[2]); });
 }
 BENCHMARK(BM_GlasgowEvaluate);
+
+void BM_ChildGlasgowEvaluate(benchmark::State &state) {
+    measure(state, std::array<int, 3>{0, 0, 0},
+            [](const auto &in) { return child_glasgow::evaluate(in[0], in[1], in[2], false); });
+}
+BENCHMARK(BM_ChildGlasgowEvaluate);
 
 } // namespace
