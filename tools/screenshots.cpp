@@ -39,7 +39,8 @@ int main(int argc, char *argv[]) {
 
     auto form = startUp();
     form->show();
-    QTest::qWaitForWindowExposed(form.get());
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return 1;
     const char *tabs[] = {"tab1-apache3", "tab2-crib", "tab3-saps2", "tab4-child-glasgow"};
     for (int i = 0; i < 4; ++i) {
         form->PageControl1->setCurrentIndex(i);
@@ -84,7 +85,8 @@ int main(int argc, char *argv[]) {
 
     form->PageControl1->setCurrentIndex(0);
     form->SpeedButton1Click();
-    QTest::qWaitForWindowExposed(form->Form3);
+    if (!QTest::qWaitForWindowExposed(form->Form3))
+        return 1;
     QTest::qWait(50);
     save(form->Form3, out.filePath(QStringLiteral("about.png")));
     return 0;

@@ -29,6 +29,13 @@ QFont largeListFont() {
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
+QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    std::string_view caption) {
+    auto *box = place(new QGroupBox(text(caption), parent), name, left, top, width, height);
+    box->setAccessibleName(box->title());
+    return box;
+}
+
 QComboBox *pickList(QWidget *parent, const char *name, int left, int top, int width, int height,
                     const PickListSpec &spec) {
     auto *list = place(new QComboBox(parent), name, left, top, width, height);

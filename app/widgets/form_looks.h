@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ template <class W> W *place(W *widget, const char *name, int left, int top, int 
     widget->setGeometry(left, top, width, height);
     return widget;
 }
+
+// A framed group with its caption, which is also the name a screen reader speaks.
+QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    std::string_view caption);
 
 // A non-editable drop-down list filled from its table, at item 0.
 QComboBox *pickList(QWidget *parent, const char *name, int left, int top, int width, int height,

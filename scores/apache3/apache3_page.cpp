@@ -26,11 +26,6 @@ public:
     }
 };
 
-QGroupBox *group(QWidget *parent, const char *name, const char *caption, int left, int top, int width,
-                 int height) {
-    return place(new QGroupBox(QString::fromUtf8(caption), parent), name, left, top, width, height);
-}
-
 QRadioButton *radio(QWidget *parent, const char *name, const char *caption, int left, int top, int width,
                     int height) {
     auto *button =
@@ -92,7 +87,7 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
 
     Panel2 = place(new BevelPanel(this), "Panel2", 0, 0, 677, 406);
 
-    GroupBox1 = group(Panel2, "GroupBox1", "Физиологическая шкала ", 8, 8, 177, 384);
+    GroupBox1 = looks::groupBox(Panel2, "GroupBox1", 8, 8, 177, 384, "Физиологическая шкала ");
     ComboBox1 = pickList(GroupBox1, "ComboBox1", 16, 16, 145, 1);
     ComboBox2 = pickList(GroupBox1, "ComboBox2", 16, 38, 145, 2);
     ComboBox3 = pickList(GroupBox1, "ComboBox3", 16, 60, 145, 3);
@@ -109,18 +104,18 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     ComboBox13 = pickList(GroupBox1, "ComboBox13", 16, 283, 145, 13);
     ComboBox14 = pickList(GroupBox1, "ComboBox14", 16, 305, 145, 14);
     ComboBox15 = pickList(GroupBox1, "ComboBox15", 16, 328, 145, 15);
-    GroupBox2 = group(Panel2, "GroupBox2", "Кислотно основное состояние", 192, 8, 185, 81);
+    GroupBox2 = looks::groupBox(Panel2, "GroupBox2", 192, 8, 185, 81, "Кислотно основное состояние");
     ComboBox16 = pickList(GroupBox2, "ComboBox16", 9, 24, 145, 16);
     ComboBox17 = pickList(GroupBox2, "ComboBox17", 9, 48, 145, 17);
-    GroupBox3 = group(Panel2, "GroupBox3", "неврологический статус", 192, 88, 185, 121);
+    GroupBox3 = looks::groupBox(Panel2, "GroupBox3", 192, 88, 185, 121, "неврологический статус");
     ComboBox18 = pickList(GroupBox3, "ComboBox18", 8, 16, 170, 18);
     ComboBox19 = pickList(GroupBox3, "ComboBox19", 8, 40, 170, 19);
     ComboBox20 = pickList(GroupBox3, "ComboBox20", 8, 64, 170, 20);
     ComboBox21 = pickList(GroupBox3, "ComboBox21", 8, 88, 170, 21);
-    GroupBox4 = group(Panel2, "GroupBox4", "Возраст и хроническая патология", 192, 208, 185, 81);
+    GroupBox4 = looks::groupBox(Panel2, "GroupBox4", 192, 208, 185, 81, "Возраст и хроническая патология");
     ComboBox22 = pickList(GroupBox4, "ComboBox22", 8, 24, 145, 22);
     ComboBox23 = pickList(GroupBox4, "ComboBox23", 8, 48, 150, 23);
-    GroupBox5 = group(Panel2, "GroupBox5", "Категория патологии", 384, 8, 289, 281);
+    GroupBox5 = looks::groupBox(Panel2, "GroupBox5", 384, 8, 289, 281, "Категория патологии");
     RadioButton1 = radio(GroupBox5, "RadioButton1", "неоперированные больные", 11, 20, 164, 17);
     RadioButton2 = radio(GroupBox5, "RadioButton2", "оперированные больные", 11, 40, 166, 17);
     ListBox1 = diagnosisList(GroupBox5, "ListBox1", apache3::kNonOperative);

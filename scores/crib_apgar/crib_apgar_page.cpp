@@ -7,20 +7,13 @@
 #include "scores/crib_apgar/jpeg_picture.h"
 
 #include <QApplication>
-
 #include <QPixmap>
 
+using looks::groupBox;
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 
 namespace {
-
-QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    std::string_view title) {
-    auto *box = place(new QGroupBox(looks::text(title), parent), name, left, top, width, height);
-    box->setAccessibleName(box->title());
-    return box;
-}
 
 QComboBox *cribList(QGroupBox *box, const char *name, int left, int top, int width, int height,
                     const PickListSpec &spec) {

@@ -5,17 +5,12 @@
 #include "scores/saps2_glasgow/glasgow_core.h"
 #include "scores/saps2_glasgow/saps2_core.h"
 
+using looks::groupBox;
 using looks::pickList;
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 
 namespace {
-QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    std::string_view caption) {
-    auto *box = place(new QGroupBox(looks::text(caption), parent), name, left, top, width, height);
-    return box;
-}
-
 QComboBox *physiologyList(QGroupBox *box, const char *name, int top, std::size_t index) {
     auto *list = pickList(box, name, 16, top, 145, 21, saps2::kPhysiology[index].list);
     list->setAccessibleName(box->title());
