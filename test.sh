@@ -17,5 +17,4 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSARVINT_WERROR=ON -DSARV
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
