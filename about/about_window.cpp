@@ -52,6 +52,7 @@ TForm3::TForm3(QWidget *owner)
     // No margin, so each line of the text fits the memo's width on one line, as designed.
     Memo1->document()->setDocumentMargin(0);
     Memo1->setPlainText(aboutText());
+    Memo1->setAccessibleName(windowTitle());
 
     Label1 = place(new LinkLabel(Panel1, webAddress()), "Label1", 120, 127, 141, 13);
     Label1->adjustSize();

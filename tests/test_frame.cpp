@@ -4,7 +4,9 @@
 #include "app/startup.h"
 #include "support/user_actions.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -221,6 +223,25 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMinimized);
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         QCOMPARE(form->PageControl1->currentIndex(), 2);
+    }
+
+    void everyControlHasASpokenName() {
+        auto form = startUp();
+        const QRegularExpression control(
+            QStringLiteral("^(ComboBox|ListBox|BitBtn|SpeedButton|RadioButton|RadioGroup|GroupBox|Button|Memo|Label)\\d*$"));
+        QList<QWidget *> widgets = form->findChildren<QWidget *>();
+        int named = 0;
+        for (QWidget *widget : widgets) {
+            if (!control.match(widget->objectName()).hasMatch())
+                continue;
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(spoken);
+            const QString name = widget->accessibleName().isEmpty() ? spoken->text(QAccessible::Name)
+                                                                     : widget->accessibleName();
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+            ++named;
+        }
+        QVERIFY(named > 100); // every tab's controls were seen, not an empty search
     }
 
     void exitEndsTheProgramAlsoWithAboutShown() {
