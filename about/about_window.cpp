@@ -1,8 +1,8 @@
 #include "about/about_window.h"
 
+#include "app/build_config.h"
 #include "app/platform/desktop_shell.h"
 #include "app/widgets/form_looks.h"
-#include "app/build_config.h"
 
 #include <QMouseEvent>
 
@@ -20,8 +20,7 @@ LinkLabel::LinkLabel(QWidget *parent, const QString &address) : QLabel(address, 
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -37,8 +36,8 @@ TForm3::TForm3(QWidget *owner)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Button1 = place(new QPushButton(QStringLiteral("Гут!"), this), "Button1", 8, 156, 370, 34);
-    Panel1 = place(new BevelPanel(this, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered), "Panel1", 0, 0,
-                   385, 153);
+    Panel1 = place(new BevelPanel(this, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered), "Panel1", 0,
+                   0, 385, 153);
     Memo1 = place(new QPlainTextEdit(Panel1), "Memo1", 19, 8, 345, 121);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -74,9 +73,15 @@ QString TForm3::aboutText() {
                           "сайт проекта \"QUORVEL\":\n");
 }
 
-QString TForm3::webAddress() { return QString::fromUtf8(build_config::kWebAddress); }
+QString TForm3::webAddress() {
+    return QString::fromUtf8(build_config::kWebAddress);
+}
 
-void TForm3::Button1Click() { close(); }
+void TForm3::Button1Click() {
+    close();
+}
 
 // The shell's answer is not examined: without a browser nothing happens and nothing is said.
-void TForm3::Label1Click() { desktopShell().openWebAddress(QUrl(webAddress())); }
+void TForm3::Label1Click() {
+    desktopShell().openWebAddress(QUrl(webAddress()));
+}

@@ -63,7 +63,8 @@ void TForm1::SpeedButton3Click() {
     // A bare name: the shell looks for it in the current working folder, not beside the program.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("sarvint.hlp"));
     if (!QFileInfo(path).isFile() || !desktopShell().openDocument(path))
-        showQuestion(this, QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!"));
+        showQuestion(this, QStringLiteral(
+                               "отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!"));
 }
 
 void TForm1::SpeedButton1Click() {
@@ -72,6 +73,10 @@ void TForm1::SpeedButton1Click() {
     Form3->activateWindow();
 }
 
-void TForm1::SpeedButton5Click() { setWindowState(windowState() | Qt::WindowMinimized); }
+void TForm1::SpeedButton5Click() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
 
-void TForm1::SpeedButton4Click() { close(); }
+void TForm1::SpeedButton4Click() {
+    close();
+}

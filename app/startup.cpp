@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/widgets/pictures.h"
 #include "app/build_config.h"
+#include "app/widgets/pictures.h"
 
 #include <QApplication>
 

@@ -11,7 +11,8 @@
 namespace {
 
 // Runs one evaluation per iteration on inputs the optimiser cannot see through.
-template <class Inputs, class Evaluate> void measure(benchmark::State &state, Inputs inputs, Evaluate evaluate) {
+template <class Inputs, class Evaluate>
+void measure(benchmark::State &state, Inputs inputs, Evaluate evaluate) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(inputs);
         auto outcome = evaluate(inputs);
@@ -22,7 +23,8 @@ template <class Inputs, class Evaluate> void measure(benchmark::State &state, In
 void BM_Apache3Evaluate(benchmark::State &state) {
     std::array<int, apache3::kListCount> items;
     items.fill(1);
-    measure(state, items, [](const auto &in) { return apache3::evaluate(in, apache3::Category::NonOperative, 1, ','); });
+    measure(state, items,
+            [](const auto &in) { return apache3::evaluate(in, apache3::Category::NonOperative, 1, ','); });
 }
 BENCHMARK(BM_Apache3Evaluate);
 
@@ -43,7 +45,8 @@ void BM_Saps2Evaluate(benchmark::State &state) {
 BENCHMARK(BM_Saps2Evaluate);
 
 void BM_GlasgowEvaluate(benchmark::State &state) {
-    measure(state, std::array<int, 3>{2, 3, 3}, [](const auto &in) { return glasgow::evaluate(in[0], in[1], in[2]); });
+    measure(state, std::array<int, 3>{2, 3, 3},
+            [](const auto &in) { return glasgow::evaluate(in[0], in[1], in[2]); });
 }
 BENCHMARK(BM_GlasgowEvaluate);
 

@@ -22,13 +22,13 @@ void chooseItems(QWidget *page, int first, int last, int index) {
 }
 
 // Clicks a shown button, then checks once that the caption is a result, not a question.
-void clickLoop(benchmark::State &state, QAbstractButton *button, const ResultLabel *label, const QString &start) {
+void clickLoop(benchmark::State &state, QAbstractButton *button, const ResultLabel *label,
+               const QString &start) {
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
         benchmark::DoNotOptimize(label->text().size());
     }
-    if (!label->text().startsWith(start))
-        state.SkipWithError("the click gave no result");
+    if (!label->text().startsWith(start)) state.SkipWithError("the click gave no result");
 }
 
 std::unique_ptr<TForm1> shownOn(int tab) {
@@ -43,7 +43,8 @@ void BM_Apache3Click(benchmark::State &state) {
     Apache3Page *page = form->TabSheet1;
     chooseItems(page, 1, 23, 1);
     page->ListBox1->item(1)->setSelected(true);
-    clickLoop(state, page->BitBtn1, page->Label1, QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
+    clickLoop(state, page->BitBtn1, page->Label1,
+              QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
 }
 BENCHMARK(BM_Apache3Click)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +88,8 @@ void BM_ChildGlasgowClick(benchmark::State &state) {
     page->RadioGroup1->setItemIndex(0);
     page->RadioGroup2->setItemIndex(0);
     page->RadioGroup3->setItemIndex(0);
-    clickLoop(state, page->BitBtn11, page->Label4, QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет "));
+    clickLoop(state, page->BitBtn11, page->Label4,
+              QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет "));
 }
 BENCHMARK(BM_ChildGlasgowClick)->Unit(benchmark::kMicrosecond);
 

@@ -6,12 +6,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 class ShellStandIn : public DesktopShell {
@@ -50,16 +50,15 @@ class FrameTest : public QObject {
 private slots:
     void initTestCase() { systemShell_ = replaceDesktopShell(&shell_); }
     void cleanupTestCase() { replaceDesktopShell(systemShell_); }
-    void init() {
-        shell_ = ShellStandIn();
-    }
+    void init() { shell_ = ShellStandIn(); }
 
     void startUpSetsIdentityAndHelpSetting() {
         auto form = startUp();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Sarvint"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvel"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-        QCOMPARE(qApp->property(kHelpFileProperty).toString(), QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
+        QCOMPARE(qApp->property(kHelpFileProperty).toString(),
+                 QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
         QVERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Form3->isVisible());
@@ -77,15 +76,16 @@ private slots:
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
 
         const struct {
             const char *name;
             QRect rect;
         } frame[] = {
-            {"Panel1", {0, 0, 687, 467}},       {"CoolBar1", {1, 1, 685, 30}},
-            {"SpeedButton3", {0, 0, 27, 26}},   {"SpeedButton1", {27, 0, 29, 26}},
-            {"SpeedButton5", {531, 0, 81, 26}}, {"SpeedButton4", {612, 0, 67, 26}},
+            {"Panel1", {0, 0, 687, 467}},        {"CoolBar1", {1, 1, 685, 30}},
+            {"SpeedButton3", {0, 0, 27, 26}},    {"SpeedButton1", {27, 0, 29, 26}},
+            {"SpeedButton5", {531, 0, 81, 26}},  {"SpeedButton4", {612, 0, 67, 26}},
             {"PageControl1", {1, 32, 685, 434}},
         };
         for (const auto &control : frame) {
@@ -98,15 +98,16 @@ private slots:
         QCOMPARE(form->SpeedButton5->text(), QStringLiteral("Свернуть"));
         QCOMPARE(form->SpeedButton4->text(), QStringLiteral("Выход"));
         QVERIFY(form->SpeedButton5->toolTip().isEmpty());
-        for (QToolButton *button : {form->SpeedButton3, form->SpeedButton1, form->SpeedButton5, form->SpeedButton4}) {
+        for (QToolButton *button :
+             {form->SpeedButton3, form->SpeedButton1, form->SpeedButton5, form->SpeedButton4}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QVERIFY(button->autoRaise());
             QVERIFY(!button->icon().isNull());
         }
 
-        const QStringList captions = {QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
-                                      QStringLiteral("шкала SAPS -II и Глазго"),
-                                      QStringLiteral(" шкала Глазго для детей")};
+        const QStringList captions = {
+            QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
+            QStringLiteral("шкала SAPS -II и Глазго"), QStringLiteral(" шкала Глазго для детей")};
         QCOMPARE(form->PageControl1->count(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(form->PageControl1->tabText(i), captions[i]);
@@ -159,8 +160,7 @@ private slots:
         QCOMPARE(form->findChildren<TForm3 *>().size(), 1);
         int shownAbout = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && qobject_cast<TForm3 *>(window))
-                ++shownAbout;
+            if (window->isVisible() && qobject_cast<TForm3 *>(window)) ++shownAbout;
         QCOMPARE(shownAbout, 1);
         QVERIFY(form->isEnabled()); // not modal
         QVERIFY(!form->Form3->isModal());
@@ -227,17 +227,16 @@ private slots:
 
     void everyControlHasASpokenName() {
         auto form = startUp();
-        const QRegularExpression control(
-            QStringLiteral("^(ComboBox|ListBox|BitBtn|SpeedButton|RadioButton|RadioGroup|GroupBox|Button|Memo|Label)\\d*$"));
+        const QRegularExpression control(QStringLiteral(
+            "^(ComboBox|ListBox|BitBtn|SpeedButton|RadioButton|RadioGroup|GroupBox|Button|Memo|Label)\\d*$"));
         QList<QWidget *> widgets = form->findChildren<QWidget *>();
         int named = 0;
         for (QWidget *widget : widgets) {
-            if (!control.match(widget->objectName()).hasMatch())
-                continue;
+            if (!control.match(widget->objectName()).hasMatch()) continue;
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(spoken);
             const QString name = widget->accessibleName().isEmpty() ? spoken->text(QAccessible::Name)
-                                                                     : widget->accessibleName();
+                                                                    : widget->accessibleName();
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
             ++named;
         }

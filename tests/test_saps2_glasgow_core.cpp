@@ -8,7 +8,9 @@
 
 namespace {
 using Physiology = std::array<int, 11>;
-std::string str(std::string_view view) { return std::string(view); }
+std::string str(std::string_view view) {
+    return std::string(view);
+}
 
 std::vector<std::string> texts(const PickListSpec &list) {
     return {list.items.begin(), list.items.end()};
@@ -31,12 +33,11 @@ GlasgowChoice glasgowOf(int total) {
     for (int e = 1; e <= 4; ++e)
         for (int m = 1; m <= 6; ++m)
             for (int v = 1; v <= 5; ++v)
-                if ((5 - e) + (7 - m) + (6 - v) == total)
-                    return {e, m, v};
+                if ((5 - e) + (7 - m) + (6 - v) == total) return {e, m, v};
     return {0, 0, 0};
 }
 
-constexpr Physiology kAtStart{};                              // 72 points
+constexpr Physiology kAtStart{};                               // 72 points
 constexpr Physiology kLowest{2, 2, 0, 2, 1, 0, 1, 1, 2, 0, 2}; // 6 points
 constexpr Physiology kHighest{0, 0, 1, 0, 0, 2, 0, 0, 0, 2, 0};
 } // namespace
@@ -55,17 +56,24 @@ private slots:
         QTest::addColumn<std::vector<int>>("points");
         using S = std::vector<std::string>;
         using P = std::vector<int>;
-        QTest::newRow("ComboBox35") << 0 << "ЧСС/мин" << S{"<40", "40-69", "70-119", "120-159", ">=160"} << P{11, 2, 0, 4, 7};
-        QTest::newRow("ComboBox36") << 1 << "среднее АД" << S{"<70", "70-99", "100-199", ">=200"} << P{13, 5, 0, 2};
+        QTest::newRow("ComboBox35") << 0 << "ЧСС/мин" << S{"<40", "40-69", "70-119", "120-159", ">=160"}
+                                    << P{11, 2, 0, 4, 7};
+        QTest::newRow("ComboBox36") << 1 << "среднее АД" << S{"<70", "70-99", "100-199", ">=200"}
+                                    << P{13, 5, 0, 2};
         QTest::newRow("ComboBox37") << 2 << "температура тела" << S{"<39", ">=39"} << P{0, 3};
         QTest::newRow("ComboBox38") << 3 << "РаО2/FiO2" << S{"<100", "100-199", ">=200"} << P{11, 9, 6};
-        QTest::newRow("ComboBox39") << 4 << "количество лейкоцитов" << S{"<1", "1-19.9", ">19.9"} << P{12, 0, 3};
-        QTest::newRow("ComboBox40") << 5 << "мочевина сыворотки ммоль/л" << S{"<10", "10-29.9", ">29.9"} << P{0, 6, 10};
+        QTest::newRow("ComboBox39") << 4 << "количество лейкоцитов" << S{"<1", "1-19.9", ">19.9"}
+                                    << P{12, 0, 3};
+        QTest::newRow("ComboBox40") << 5 << "мочевина сыворотки ммоль/л" << S{"<10", "10-29.9", ">29.9"}
+                                    << P{0, 6, 10};
         QTest::newRow("ComboBox41") << 6 << "К сыворотки ммоль/л" << S{"<3", "3-4.9", ">=5"} << P{3, 0, 3};
-        QTest::newRow("ComboBox42") << 7 << "Na сыворотки ммоль/л" << S{"<125", "125-144", ">=145"} << P{5, 0, 1};
+        QTest::newRow("ComboBox42") << 7 << "Na сыворотки ммоль/л" << S{"<125", "125-144", ">=145"}
+                                    << P{5, 0, 1};
         QTest::newRow("ComboBox43") << 8 << "HCO3 ммоль/л" << S{"<15", "15-19.9", ">=20"} << P{6, 3, 0};
-        QTest::newRow("ComboBox44") << 9 << "Билирубин сыв. ммоль/л" << S{"<68.4", "68.4-102.5", ">=102.6"} << P{0, 4, 9};
-        QTest::newRow("ComboBox45") << 10 << "Суточный диурез мл/сут" << S{"<500", "500-999", ">=1000"} << P{11, 4, 0};
+        QTest::newRow("ComboBox44") << 9 << "Билирубин сыв. ммоль/л" << S{"<68.4", "68.4-102.5", ">=102.6"}
+                                    << P{0, 4, 9};
+        QTest::newRow("ComboBox45") << 10 << "Суточный диурез мл/сут" << S{"<500", "500-999", ">=1000"}
+                                    << P{11, 4, 0};
     }
     void physiologyLists() {
         QFETCH(int, list);
@@ -82,7 +90,8 @@ private slots:
         for (std::size_t item = 0; item < items.size(); ++item) {
             Physiology physiology = kLowest;
             physiology[static_cast<std::size_t>(list)] = int(item);
-            const int lowestHere = saps2::kPhysiology[std::size_t(list)].list.pointsAt(std::size_t(kLowest[std::size_t(list)]));
+            const int lowestHere =
+                saps2::kPhysiology[std::size_t(list)].list.pointsAt(std::size_t(kLowest[std::size_t(list)]));
             const auto outcome = saps2::evaluate(chosen(physiology, 1, 1, 1, 1, 1, 1));
             QCOMPARE(std::get<saps2::Result>(outcome).total, 6 - lowestHere + points[item]);
         }
@@ -95,24 +104,33 @@ private slots:
         QTest::addColumn<QString>("question");
         using S = std::vector<std::string>;
         using P = std::vector<int>;
-        QTest::newRow("ComboBox46 admission")
-            << 0 << S{"Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "}
-            << P{0, 6, 8} << "тип поступления?";
-        QTest::newRow("ComboBox47 chronic")
-            << 1 << S{"Хроническая патология", "Нет", "Рак с Mts", "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"}
-            << P{0, 9, 10, 17} << "хроническая патология?";
-        QTest::newRow("ComboBox48 age") << 2 << S{"Возраст", "<40", "40-59", "60-69", "70-74", "75-79", ">=80"}
-                                        << P{0, 7, 12, 15, 16, 18} << "выбирете возраст";
-        QTest::newRow("ComboBox49 eye")
-            << 3 << S{"Открывание глаз", "Самостоятельное", "На обращенную речь", "На болевой стимул", "Отсутствует"}
-            << P{4, 3, 2, 1} << "открывание глаз?";
-        QTest::newRow("ComboBox50 motor")
-            << 4
-            << S{"Двигательная реакция", "Выполняет команды", "Целенаправленная на боль", "Нецеленаправленная на боль",
-                 "Тоническое сгибание на боль", "Тоническое разгибание на боль", "Отсутствует"}
-            << P{6, 5, 4, 3, 2, 1} << "Двигательная реакция?";
+        QTest::newRow("ComboBox46 admission") << 0
+                                              << S{"Тип поступления", "В плановом порядке",
+                                                   "Экстренное терапевтическое", "Экстренное хирургическое "}
+                                              << P{0, 6, 8} << "тип поступления?";
+        QTest::newRow("ComboBox47 chronic") << 1
+                                            << S{"Хроническая патология", "Нет", "Рак с Mts",
+                                                 "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"}
+                                            << P{0, 9, 10, 17} << "хроническая патология?";
+        QTest::newRow("ComboBox48 age")
+            << 2 << S{"Возраст", "<40", "40-59", "60-69", "70-74", "75-79", ">=80"} << P{0, 7, 12, 15, 16, 18}
+            << "выбирете возраст";
+        QTest::newRow("ComboBox49 eye") << 3
+                                        << S{"Открывание глаз", "Самостоятельное", "На обращенную речь",
+                                             "На болевой стимул", "Отсутствует"}
+                                        << P{4, 3, 2, 1} << "открывание глаз?";
+        QTest::newRow("ComboBox50 motor") << 4
+                                          << S{"Двигательная реакция",
+                                               "Выполняет команды",
+                                               "Целенаправленная на боль",
+                                               "Нецеленаправленная на боль",
+                                               "Тоническое сгибание на боль",
+                                               "Тоническое разгибание на боль",
+                                               "Отсутствует"}
+                                          << P{6, 5, 4, 3, 2, 1} << "Двигательная реакция?";
         QTest::newRow("ComboBox51 verbal")
-            << 5 << S{"Речь", "Осознанная", "Спутанная", "Непонятные слова", "Нечленораздельные звуки", "Отсутствует"}
+            << 5 << S{"Речь",       "Осознанная", "Спутанная", "Непонятные слова", "Нечленораздельные звуки",
+                      "Отсутствует"}
             << P{5, 4, 3, 2, 1} << "Речь?";
     }
     void titledLists() {
@@ -121,7 +139,7 @@ private slots:
         QFETCH(std::vector<int>, points);
         QFETCH(QString, question);
         const PickListSpec *lists[] = {&saps2::kAdmission, &saps2::kChronic, &saps2::kAge,
-                                       &glasgow::kEye,     &glasgow::kMotor,  &glasgow::kVerbal};
+                                       &glasgow::kEye,     &glasgow::kMotor, &glasgow::kVerbal};
         const PickListSpec &list = *lists[which];
         QVERIFY(texts(list) == items);
         QVERIFY(::points(list, 1) == points);
@@ -130,18 +148,19 @@ private slots:
 
     void questionsComeInOrder() {
         // Fill the titled lists one by one; each step asks for the next one, whatever follows.
-        const char *expected[] = {"тип поступления?",  "хроническая патология?", "выбирете возраст",
+        const char *expected[] = {"тип поступления?", "хроническая патология?", "выбирете возраст",
                                   "открывание глаз?", "Двигательная реакция?",  "Речь?"};
         for (int step = 0; step < 6; ++step) {
             // Lists after the missing one are chosen too, to prove they are not asked about first.
             int indices[6];
             for (int i = 0; i < 6; ++i)
                 indices[i] = i == step ? 0 : 1;
-            const auto outcome =
-                saps2::evaluate(chosen(kAtStart, indices[0], indices[1], indices[2], indices[3], indices[4], indices[5]));
+            const auto outcome = saps2::evaluate(
+                chosen(kAtStart, indices[0], indices[1], indices[2], indices[3], indices[4], indices[5]));
             QCOMPARE(str(std::get<Question>(outcome).text), std::string(expected[step]));
         }
-        QCOMPARE(str(std::get<Question>(saps2::evaluate(saps2::Inputs{})).text), std::string("тип поступления?"));
+        QCOMPARE(str(std::get<Question>(saps2::evaluate(saps2::Inputs{})).text),
+                 std::string("тип поступления?"));
     }
 
     void totals_data() {
@@ -155,16 +174,20 @@ private slots:
         QTest::newRow("start lists, 72") << kAtStart << 1 << 1 << 1 << 15
                                          << "Оценка в баллах по шкале SAPS-II равна 72 прогноз неблагоприятен"
                                          << "Оценка по шкале Глазго 15";
-        QTest::newRow("lowest, 6") << kLowest << 1 << 1 << 1 << 15 << "Оценка в баллах по шкале SAPS-II равна 6"
+        QTest::newRow("lowest, 6") << kLowest << 1 << 1 << 1 << 15
+                                   << "Оценка в баллах по шкале SAPS-II равна 6"
                                    << "Оценка по шкале Глазго 15";
-        QTest::newRow("49, no prognosis") << kLowest << 2 << 4 << 4 << 12 << "Оценка в баллах по шкале SAPS-II равна 49"
-                                          << "Оценка по шкале Глазго 12";
-        QTest::newRow("50, unfavourable") << kLowest << 3 << 4 << 3 << 10
-                                          << "Оценка в баллах по шкале SAPS-II равна 50 прогноз неблагоприятен"
-                                          << "Оценка по шкале Глазго 10";
-        QTest::newRow("89, unfavourable") << kAtStart << 1 << 3 << 2 << 15
-                                          << "Оценка в баллах по шкале SAPS-II равна 89 прогноз неблагоприятен"
-                                          << "Оценка по шкале Глазго 15";
+        QTest::newRow("49, no prognosis")
+            << kLowest << 2 << 4 << 4 << 12 << "Оценка в баллах по шкале SAPS-II равна 49"
+            << "Оценка по шкале Глазго 12";
+        QTest::newRow("50, unfavourable")
+            << kLowest << 3 << 4 << 3 << 10
+            << "Оценка в баллах по шкале SAPS-II равна 50 прогноз неблагоприятен"
+            << "Оценка по шкале Глазго 10";
+        QTest::newRow("89, unfavourable")
+            << kAtStart << 1 << 3 << 2 << 15
+            << "Оценка в баллах по шкале SAPS-II равна 89 прогноз неблагоприятен"
+            << "Оценка по шкале Глазго 15";
         QTest::newRow("90, maximal") << kAtStart << 2 << 1 << 3 << 15
                                      << "Оценка в баллах по шкале SAPS-II равна 90 максимальная летальность"
                                      << "Оценка по шкале Глазго 15";
@@ -181,7 +204,8 @@ private slots:
         QFETCH(QString, sapsText);
         QFETCH(QString, glasgowText);
         const GlasgowChoice g = glasgowOf(glasgowTotal);
-        const auto outcome = saps2::evaluate(chosen(physiology, admission, chronic, age, g.eye, g.motor, g.verbal));
+        const auto outcome =
+            saps2::evaluate(chosen(physiology, admission, chronic, age, g.eye, g.motor, g.verbal));
         const auto &result = std::get<saps2::Result>(outcome);
         QCOMPARE(QString::fromStdString(result.sapsText), sapsText);
         QCOMPARE(QString::fromStdString(result.glasgowText), glasgowText);
@@ -225,8 +249,10 @@ private slots:
     void glasgowQuestionsInOrder() {
         QCOMPARE(str(std::get<Question>(glasgow::evaluate(0, 0, 0)).text), std::string("открывание глаз?"));
         QCOMPARE(str(std::get<Question>(glasgow::evaluate(0, 1, 1)).text), std::string("открывание глаз?"));
-        QCOMPARE(str(std::get<Question>(glasgow::evaluate(1, 0, 1)).text), std::string("Двигательная реакция?"));
-        QCOMPARE(str(std::get<Question>(glasgow::evaluate(1, 0, 0)).text), std::string("Двигательная реакция?"));
+        QCOMPARE(str(std::get<Question>(glasgow::evaluate(1, 0, 1)).text),
+                 std::string("Двигательная реакция?"));
+        QCOMPARE(str(std::get<Question>(glasgow::evaluate(1, 0, 0)).text),
+                 std::string("Двигательная реакция?"));
         QCOMPARE(str(std::get<Question>(glasgow::evaluate(1, 1, 0)).text), std::string("Речь?"));
         // The named extremes.
         QCOMPARE(std::get<glasgow::Result>(glasgow::evaluate(1, 1, 1)).total, 15);

@@ -14,12 +14,26 @@ namespace {
 
 // The model's own tables: points by position, titles, questions and texts, as the form gives them.
 const std::vector<std::vector<int>> kPoints = {
-    {11, 2, 0, 4, 7}, {13, 5, 0, 2}, {0, 3},        {11, 9, 6},   {12, 0, 3},        {0, 6, 10},
-    {3, 0, 3},        {5, 0, 1},     {6, 3, 0},     {0, 4, 9},    {11, 4, 0},        {0, 0, 6, 8},
-    {0, 0, 9, 10, 17}, {0, 0, 7, 12, 15, 16, 18},   {0, 4, 3, 2, 1}, {0, 6, 5, 4, 3, 2, 1}, {0, 5, 4, 3, 2, 1},
+    {11, 2, 0, 4, 7},
+    {13, 5, 0, 2},
+    {0, 3},
+    {11, 9, 6},
+    {12, 0, 3},
+    {0, 6, 10},
+    {3, 0, 3},
+    {5, 0, 1},
+    {6, 3, 0},
+    {0, 4, 9},
+    {11, 4, 0},
+    {0, 0, 6, 8},
+    {0, 0, 9, 10, 17},
+    {0, 0, 7, 12, 15, 16, 18},
+    {0, 4, 3, 2, 1},
+    {0, 6, 5, 4, 3, 2, 1},
+    {0, 5, 4, 3, 2, 1},
 };
 const char *const kQuestions[] = {"тип поступления?", "хроническая патология?", "выбирете возраст",
-                                  "открывание глаз?", "Двигательная реакция?", "Речь?"};
+                                  "открывание глаз?", "Двигательная реакция?",  "Речь?"};
 const QString kSapsStart = QStringLiteral("Оценка состояния больного по шкале SAPS -II составляет:");
 const QString kGlasgowStart = QStringLiteral("Оценка по шкале Глазго:");
 
@@ -36,8 +50,7 @@ struct Model {
     QString glasgowQuestion(int &total) const {
         total = 0;
         for (int list = 14; list <= 16; ++list) {
-            if (index[std::size_t(list)] == 0)
-                return QString::fromUtf8(kQuestions[list - 11]);
+            if (index[std::size_t(list)] == 0) return QString::fromUtf8(kQuestions[list - 11]);
             total += points(list);
         }
         return {};
@@ -45,17 +58,19 @@ struct Model {
 
     QStringList sapsCalculate() {
         for (int list = 11; list <= 13; ++list)
-            if (index[std::size_t(list)] == 0)
-                return {QString::fromUtf8(kQuestions[list - 11])};
+            if (index[std::size_t(list)] == 0) return {QString::fromUtf8(kQuestions[list - 11])};
         int coma = 0;
         const QString question = glasgowQuestion(coma);
-        if (!question.isEmpty())
-            return {question};
+        if (!question.isEmpty()) return {question};
         int total = coma >= 14 ? 0 : coma >= 11 ? 5 : coma >= 9 ? 7 : coma >= 6 ? 13 : 26;
         for (int list = 0; list <= 13; ++list)
             total += points(list);
-        const char *prognosis = total >= 90 ? " максимальная летальность" : total >= 50 ? " прогноз неблагоприятен" : "";
-        label3 = QStringLiteral("Оценка в баллах по шкале SAPS-II равна %1%2").arg(total).arg(QString::fromUtf8(prognosis));
+        const char *prognosis = total >= 90   ? " максимальная летальность"
+                                : total >= 50 ? " прогноз неблагоприятен"
+                                              : "";
+        label3 = QStringLiteral("Оценка в баллах по шкале SAPS-II равна %1%2")
+                     .arg(total)
+                     .arg(QString::fromUtf8(prognosis));
         label5 = QStringLiteral("Оценка по шкале Глазго %1").arg(coma);
         return {};
     }
@@ -63,8 +78,7 @@ struct Model {
     QStringList glasgowCalculate() {
         int coma = 0;
         const QString question = glasgowQuestion(coma);
-        if (!question.isEmpty())
-            return {question};
+        if (!question.isEmpty()) return {question};
         const char *state = coma == 15   ? ", сознание ясное"
                             : coma >= 13 ? ", оглушение"
                             : coma >= 9  ? ", сопор, летальность 2%"
@@ -90,26 +104,28 @@ class Saps2GlasgowModelTest : public QObject {
     QString differences(const Model &model) const {
         QStringList diff;
         auto expect = [&diff](bool same, const QString &what) {
-            if (!same)
-                diff << what;
+            if (!same) diff << what;
         };
         for (int i = 0; i < 17; ++i) {
-            expect(list(i)->currentIndex() == model.index[std::size_t(i)], QStringLiteral("index of list %1").arg(35 + i));
-            expect(list(i)->count() == int(kPoints[std::size_t(i)].size()), QStringLiteral("items of list %1").arg(35 + i));
+            expect(list(i)->currentIndex() == model.index[std::size_t(i)],
+                   QStringLiteral("index of list %1").arg(35 + i));
+            expect(list(i)->count() == int(kPoints[std::size_t(i)].size()),
+                   QStringLiteral("items of list %1").arg(35 + i));
             const bool enabled = i >= 14 || !model.glasgowOnly;
             expect(list(i)->isEnabled() == enabled, QStringLiteral("enabled state of list %1").arg(35 + i));
         }
         expect(page_->RadioButton5->isChecked() == !model.glasgowOnly, QStringLiteral("RadioButton5"));
         expect(page_->RadioButton6->isChecked() == model.glasgowOnly, QStringLiteral("RadioButton6"));
-        expect(page_->BitBtn7->isVisible() == !model.glasgowOnly && page_->BitBtn8->isVisible() == !model.glasgowOnly,
+        expect(page_->BitBtn7->isVisible() == !model.glasgowOnly &&
+                   page_->BitBtn8->isVisible() == !model.glasgowOnly,
                QStringLiteral("SAPS buttons"));
-        expect(page_->BitBtn9->isVisible() == model.glasgowOnly && page_->BitBtn10->isVisible() == model.glasgowOnly,
+        expect(page_->BitBtn9->isVisible() == model.glasgowOnly &&
+                   page_->BitBtn10->isVisible() == model.glasgowOnly,
                QStringLiteral("Glasgow buttons"));
         expect(page_->Label3->isVisible() == !model.glasgowOnly, QStringLiteral("Label3 visibility"));
         expect(page_->Label3->text() == model.label3, QStringLiteral("Label3: ") + page_->Label3->text());
         expect(page_->Label5->text() == model.label5, QStringLiteral("Label5: ") + page_->Label5->text());
-        if (model.focusOnEye)
-            expect(form_->focusWidget() == list(14), QStringLiteral("focus"));
+        if (model.focusOnEye) expect(form_->focusWidget() == list(14), QStringLiteral("focus"));
         return diff.join(QStringLiteral("; "));
     }
 
@@ -134,7 +150,8 @@ private slots:
                 model.index[std::size_t(i)] = item;
             } else if (kind == 5) { // a mode button
                 const bool toGlasgow = session.below(2) == 1;
-                session.log(toGlasgow ? QStringLiteral("click RadioButton6") : QStringLiteral("click RadioButton5"));
+                session.log(toGlasgow ? QStringLiteral("click RadioButton6")
+                                      : QStringLiteral("click RadioButton5"));
                 shown = ui::click(toGlasgow ? page_->RadioButton6 : page_->RadioButton5);
                 if (toGlasgow && !model.glasgowOnly) {
                     model.glasgowOnly = true;

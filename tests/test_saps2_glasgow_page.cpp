@@ -20,8 +20,7 @@ class Saps2GlasgowPageTest : public QObject {
     }
     bool chooseAll(std::initializer_list<std::pair<int, int>> choices) {
         for (auto [number, index] : choices)
-            if (!ui::choose(list(number), index))
-                return false;
+            if (!ui::choose(list(number), index)) return false;
         return true;
     }
 
@@ -40,26 +39,26 @@ private slots:
             const char *parent;
             QRect rect;
         } controls[] = {
-            {"Panel8", "TabSheet3", {0, 0, 677, 406}},       {"Panel12", "Panel8", {1, 1, 675, 296}},
-            {"GroupBox12", "Panel12", {16, 36, 185, 49}},    {"ComboBox35", "GroupBox12", {16, 16, 145, 21}},
-            {"GroupBox13", "Panel12", {16, 88, 185, 49}},    {"ComboBox36", "GroupBox13", {16, 16, 145, 21}},
-            {"GroupBox14", "Panel12", {16, 138, 185, 49}},   {"ComboBox37", "GroupBox14", {16, 16, 145, 21}},
-            {"GroupBox15", "Panel12", {16, 189, 185, 49}},   {"ComboBox38", "GroupBox15", {16, 16, 145, 21}},
-            {"GroupBox16", "Panel12", {16, 242, 185, 49}},   {"ComboBox39", "GroupBox16", {16, 19, 145, 21}},
-            {"GroupBox17", "Panel12", {224, 35, 185, 44}},   {"ComboBox40", "GroupBox17", {16, 16, 145, 21}},
-            {"GroupBox18", "Panel12", {224, 78, 185, 44}},   {"ComboBox41", "GroupBox18", {16, 16, 145, 21}},
-            {"GroupBox19", "Panel12", {224, 121, 185, 44}},  {"ComboBox42", "GroupBox19", {16, 16, 145, 21}},
-            {"GroupBox20", "Panel12", {223, 164, 185, 43}},  {"ComboBox43", "GroupBox20", {16, 16, 145, 21}},
-            {"GroupBox21", "Panel12", {223, 206, 185, 43}},  {"ComboBox44", "GroupBox21", {16, 16, 145, 21}},
-            {"GroupBox22", "Panel12", {223, 248, 185, 43}},  {"ComboBox45", "GroupBox22", {16, 16, 145, 21}},
-            {"Panel14", "Panel12", {424, 40, 241, 251}},     {"ComboBox46", "Panel14", {18, 16, 207, 21}},
-            {"ComboBox47", "Panel14", {18, 52, 207, 21}},    {"ComboBox48", "Panel14", {18, 89, 207, 21}},
-            {"ComboBox49", "Panel14", {18, 126, 207, 21}},   {"ComboBox50", "Panel14", {18, 163, 207, 21}},
-            {"ComboBox51", "Panel14", {18, 206, 207, 21}},   {"RadioButton5", "Panel12", {21, 8, 156, 17}},
-            {"RadioButton6", "Panel12", {194, 8, 113, 17}},  {"Panel13", "Panel8", {1, 297, 675, 108}},
-            {"Panel15", "Panel13", {8, 8, 548, 93}},         {"Label3", "Panel15", {8, 8, 521, 41}},
-            {"Label5", "Panel15", {10, 52, 521, 35}},        {"BitBtn7", "Panel13", {576, 15, 75, 34}},
-            {"BitBtn8", "Panel13", {576, 56, 75, 34}},       {"BitBtn9", "Panel13", {576, 15, 75, 34}},
+            {"Panel8", "TabSheet3", {0, 0, 677, 406}},      {"Panel12", "Panel8", {1, 1, 675, 296}},
+            {"GroupBox12", "Panel12", {16, 36, 185, 49}},   {"ComboBox35", "GroupBox12", {16, 16, 145, 21}},
+            {"GroupBox13", "Panel12", {16, 88, 185, 49}},   {"ComboBox36", "GroupBox13", {16, 16, 145, 21}},
+            {"GroupBox14", "Panel12", {16, 138, 185, 49}},  {"ComboBox37", "GroupBox14", {16, 16, 145, 21}},
+            {"GroupBox15", "Panel12", {16, 189, 185, 49}},  {"ComboBox38", "GroupBox15", {16, 16, 145, 21}},
+            {"GroupBox16", "Panel12", {16, 242, 185, 49}},  {"ComboBox39", "GroupBox16", {16, 19, 145, 21}},
+            {"GroupBox17", "Panel12", {224, 35, 185, 44}},  {"ComboBox40", "GroupBox17", {16, 16, 145, 21}},
+            {"GroupBox18", "Panel12", {224, 78, 185, 44}},  {"ComboBox41", "GroupBox18", {16, 16, 145, 21}},
+            {"GroupBox19", "Panel12", {224, 121, 185, 44}}, {"ComboBox42", "GroupBox19", {16, 16, 145, 21}},
+            {"GroupBox20", "Panel12", {223, 164, 185, 43}}, {"ComboBox43", "GroupBox20", {16, 16, 145, 21}},
+            {"GroupBox21", "Panel12", {223, 206, 185, 43}}, {"ComboBox44", "GroupBox21", {16, 16, 145, 21}},
+            {"GroupBox22", "Panel12", {223, 248, 185, 43}}, {"ComboBox45", "GroupBox22", {16, 16, 145, 21}},
+            {"Panel14", "Panel12", {424, 40, 241, 251}},    {"ComboBox46", "Panel14", {18, 16, 207, 21}},
+            {"ComboBox47", "Panel14", {18, 52, 207, 21}},   {"ComboBox48", "Panel14", {18, 89, 207, 21}},
+            {"ComboBox49", "Panel14", {18, 126, 207, 21}},  {"ComboBox50", "Panel14", {18, 163, 207, 21}},
+            {"ComboBox51", "Panel14", {18, 206, 207, 21}},  {"RadioButton5", "Panel12", {21, 8, 156, 17}},
+            {"RadioButton6", "Panel12", {194, 8, 113, 17}}, {"Panel13", "Panel8", {1, 297, 675, 108}},
+            {"Panel15", "Panel13", {8, 8, 548, 93}},        {"Label3", "Panel15", {8, 8, 521, 41}},
+            {"Label5", "Panel15", {10, 52, 521, 35}},       {"BitBtn7", "Panel13", {576, 15, 75, 34}},
+            {"BitBtn8", "Panel13", {576, 56, 75, 34}},      {"BitBtn9", "Panel13", {576, 15, 75, 34}},
             {"BitBtn10", "Panel13", {576, 56, 75, 34}},
         };
         for (const auto &control : controls) {
@@ -104,10 +103,23 @@ private slots:
 
     void sapsResultAndReset() {
         // Physiology at 6 points, emergency surgical, AIDS, 60-69, Glasgow 10 (component 7): 50.
-        QVERIFY(chooseAll({{35, 2}, {36, 2}, {38, 2}, {39, 1}, {41, 1}, {42, 1}, {43, 2}, {45, 2},
-                           {46, 3}, {47, 4}, {48, 3}, {49, 2}, {50, 3}, {51, 3}}));
+        QVERIFY(chooseAll({{35, 2},
+                           {36, 2},
+                           {38, 2},
+                           {39, 1},
+                           {41, 1},
+                           {42, 1},
+                           {43, 2},
+                           {45, 2},
+                           {46, 3},
+                           {47, 4},
+                           {48, 3},
+                           {49, 2},
+                           {50, 3},
+                           {51, 3}}));
         QCOMPARE(ui::click(page_->BitBtn7), QStringList{});
-        QCOMPARE(page_->Label3->text(), QStringLiteral("Оценка в баллах по шкале SAPS-II равна 50 прогноз неблагоприятен"));
+        QCOMPARE(page_->Label3->text(),
+                 QStringLiteral("Оценка в баллах по шкале SAPS-II равна 50 прогноз неблагоприятен"));
         QCOMPARE(page_->Label5->text(), QStringLiteral("Оценка по шкале Глазго 10"));
         // Pressing again shows the same text; the lists keep their choices.
         ui::click(page_->BitBtn7);
@@ -127,7 +139,8 @@ private slots:
         // The physiology lists are back at their first ranges and still score them (72).
         QVERIFY(chooseAll({{46, 1}, {47, 1}, {48, 1}, {49, 1}, {50, 1}, {51, 1}}));
         ui::click(page_->BitBtn7);
-        QCOMPARE(page_->Label3->text(), QStringLiteral("Оценка в баллах по шкале SAPS-II равна 72 прогноз неблагоприятен"));
+        QCOMPARE(page_->Label3->text(),
+                 QStringLiteral("Оценка в баллах по шкале SAPS-II равна 72 прогноз неблагоприятен"));
         QCOMPARE(page_->Label5->text(), QStringLiteral("Оценка по шкале Глазго 15"));
     }
 
@@ -228,9 +241,11 @@ private slots:
         QCOMPARE(form_->focusWidget(), page_->BitBtn8);
         QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), page_->BitBtn7);
-        const QStringList messages = ui::answering([this] { QTest::keyClick(page_->BitBtn7, Qt::Key_Space); });
+        const QStringList messages =
+            ui::answering([this] { QTest::keyClick(page_->BitBtn7, Qt::Key_Space); });
         QCOMPARE(messages, QStringList{});
-        QCOMPARE(page_->Label3->text(), QStringLiteral("Оценка в баллах по шкале SAPS-II равна 72 прогноз неблагоприятен"));
+        QCOMPARE(page_->Label3->text(),
+                 QStringLiteral("Оценка в баллах по шкале SAPS-II равна 72 прогноз неблагоприятен"));
     }
 };
 

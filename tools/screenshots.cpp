@@ -25,22 +25,19 @@ void choose(QWidget *root, const char *name, int index) {
 }
 
 void press(QWidget *root, const char *name) {
-    if (auto *button = root->findChild<QAbstractButton *>(QString::fromLatin1(name)))
-        button->click();
+    if (auto *button = root->findChild<QAbstractButton *>(QString::fromLatin1(name))) button->click();
 }
 } // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
+    if (argc < 2) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
     auto form = startUp();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(form.get())) return 1;
     const char *tabs[] = {"tab1-apache3", "tab2-crib", "tab3-saps2", "tab4-child-glasgow"};
     for (int i = 0; i < 4; ++i) {
         form->PageControl1->setCurrentIndex(i);
@@ -85,8 +82,7 @@ int main(int argc, char *argv[]) {
 
     form->PageControl1->setCurrentIndex(0);
     form->SpeedButton1Click();
-    if (!QTest::qWaitForWindowExposed(form->Form3))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(form->Form3)) return 1;
     QTest::qWait(50);
     save(form->Form3, out.filePath(QStringLiteral("about.png")));
     return 0;

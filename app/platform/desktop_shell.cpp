@@ -15,7 +15,9 @@ SystemShell systemShell;
 DesktopShell *current = &systemShell;
 } // namespace
 
-DesktopShell &desktopShell() { return *current; }
+DesktopShell &desktopShell() {
+    return *current;
+}
 
 DesktopShell *replaceDesktopShell(DesktopShell *shell) {
     DesktopShell *previous = current;

@@ -18,7 +18,9 @@ void BevelPanel::setBevels(Bevel outer, Bevel inner) {
     update();
 }
 
-QColor BevelPanel::color() const { return palette().color(QPalette::Window); }
+QColor BevelPanel::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void BevelPanel::setColor(const QColor &color) {
     QPalette pal = palette();
@@ -28,8 +30,7 @@ void BevelPanel::setColor(const QColor &color) {
 
 namespace {
 void drawBevel(QPainter &painter, QRect rect, BevelPanel::Bevel bevel, const QPalette &pal) {
-    if (bevel == BevelPanel::Bevel::None)
-        return;
+    if (bevel == BevelPanel::Bevel::None) return;
     const bool raised = bevel == BevelPanel::Bevel::Raised;
     const QColor topLeft = raised ? pal.color(QPalette::Light) : pal.color(QPalette::Dark);
     const QColor bottomRight = raised ? pal.color(QPalette::Dark) : pal.color(QPalette::Light);
@@ -46,7 +47,6 @@ void BevelPanel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QRect rect = this->rect();
     drawBevel(painter, rect, outer_, palette());
-    if (outer_ != Bevel::None)
-        rect.adjust(1, 1, -1, -1);
+    if (outer_ != Bevel::None) rect.adjust(1, 1, -1, -1);
     drawBevel(painter, rect, inner_, palette());
 }

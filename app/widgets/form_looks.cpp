@@ -27,7 +27,9 @@ QFont largeListFont() {
     return font;
 }
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
                     std::string_view caption) {
@@ -49,8 +51,7 @@ QComboBox *pickList(QWidget *parent, const char *name, int left, int top, int wi
 void chainTabOrder(std::initializer_list<QWidget *> widgets) {
     QWidget *previous = nullptr;
     for (QWidget *widget : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
+        if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
 }

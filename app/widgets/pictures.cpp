@@ -5,8 +5,8 @@
 
 namespace {
 constexpr std::array kPaths = {
-    ":/icons/skull.svg",      ":/icons/ambulance.svg", ":/icons/question.svg", ":/icons/minimise.svg",
-    ":/icons/exit.svg",       ":/icons/calculator.svg", ":/icons/brush.svg",
+    ":/icons/skull.svg", ":/icons/ambulance.svg",  ":/icons/question.svg", ":/icons/minimise.svg",
+    ":/icons/exit.svg",  ":/icons/calculator.svg", ":/icons/brush.svg",
 };
 } // namespace
 
@@ -14,7 +14,6 @@ const QIcon &picture(Picture which) {
     static std::array<QIcon, kPaths.size()> cache;
     const auto index = static_cast<std::size_t>(which);
     QIcon &icon = cache[index];
-    if (icon.isNull())
-        icon = QIcon(QString::fromLatin1(kPaths[index]));
+    if (icon.isNull()) icon = QIcon(QString::fromLatin1(kPaths[index]));
     return icon;
 }

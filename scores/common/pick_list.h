@@ -30,4 +30,6 @@ struct Question {
 };
 
 // Whole-number scores are written in plain decimal digits, whatever the process locale.
-inline std::string decimal(int value) { return std::to_string(value); }
+inline std::string decimal(int value) {
+    return std::to_string(value);
+}

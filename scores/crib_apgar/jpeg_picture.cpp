@@ -82,8 +82,7 @@ const QImage &infantPhotograph() {
 }
 
 const QImage &infantPhotograph(qreal devicePixelRatio) {
-    if (devicePixelRatio <= 1.0)
-        return infantPhotograph();
+    if (devicePixelRatio <= 1.0) return infantPhotograph();
     // Twice the pixels at the same size on screen, so the portrait stays sharp when scaled.
     static const QImage sharp = [] {
         QImage image = decodeResource(QStringLiteral(":/photo/infant@2x.jpg"));

@@ -14,15 +14,18 @@ inline constexpr std::string_view kEyeItems[] = {"Открывание глаз"
 inline constexpr int kEyePoints[] = {0, 4, 3, 2, 1};
 inline constexpr PickListSpec kEye{kEyeItems, kEyePoints, "открывание глаз?"};
 
-inline constexpr std::string_view kMotorItems[] = {"Двигательная реакция",        "Выполняет команды",
-                                                   "Целенаправленная на боль",    "Нецеленаправленная на боль",
-                                                   "Тоническое сгибание на боль", "Тоническое разгибание на боль",
+inline constexpr std::string_view kMotorItems[] = {"Двигательная реакция",
+                                                   "Выполняет команды",
+                                                   "Целенаправленная на боль",
+                                                   "Нецеленаправленная на боль",
+                                                   "Тоническое сгибание на боль",
+                                                   "Тоническое разгибание на боль",
                                                    "Отсутствует"};
 inline constexpr int kMotorPoints[] = {0, 6, 5, 4, 3, 2, 1};
 inline constexpr PickListSpec kMotor{kMotorItems, kMotorPoints, "Двигательная реакция?"};
 
-inline constexpr std::string_view kVerbalItems[] = {"Речь",      "Осознанная",       "Спутанная",
-                                                    "Непонятные слова", "Нечленораздельные звуки", "Отсутствует"};
+inline constexpr std::string_view kVerbalItems[] = {
+    "Речь", "Осознанная", "Спутанная", "Непонятные слова", "Нечленораздельные звуки", "Отсутствует"};
 inline constexpr int kVerbalPoints[] = {0, 5, 4, 3, 2, 1};
 inline constexpr PickListSpec kVerbal{kVerbalItems, kVerbalPoints, "Речь?"};
 

@@ -57,25 +57,25 @@ inline constexpr std::array<PhysiologyList, kPhysiologyCount> kPhysiology = {{
     {"Суточный диурез мл/сут", {kUrineItems, kUrinePoints}},
 }};
 
-inline constexpr std::string_view kAdmissionItems[] = {"Тип поступления", "В плановом порядке",
-                                                       "Экстренное терапевтическое", "Экстренное хирургическое "};
+inline constexpr std::string_view kAdmissionItems[] = {
+    "Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "};
 inline constexpr int kAdmissionPoints[] = {0, 0, 6, 8};
 inline constexpr PickListSpec kAdmission{kAdmissionItems, kAdmissionPoints, "тип поступления?"};
 
-inline constexpr std::string_view kChronicItems[] = {"Хроническая патология", "Нет", "Рак с Mts",
-                                                     "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"};
+inline constexpr std::string_view kChronicItems[] = {
+    "Хроническая патология", "Нет", "Рак с Mts", "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"};
 inline constexpr int kChronicPoints[] = {0, 0, 9, 10, 17};
 inline constexpr PickListSpec kChronic{kChronicItems, kChronicPoints, "хроническая патология?"};
 
-inline constexpr std::string_view kAgeItems[] = {"Возраст", "<40", "40-59", "60-69", "70-74", "75-79", ">=80"};
+inline constexpr std::string_view kAgeItems[] = {"Возраст", "<40",   "40-59", "60-69",
+                                                 "70-74",   "75-79", ">=80"};
 inline constexpr int kAgePoints[] = {0, 0, 7, 12, 15, 16, 18};
 inline constexpr PickListSpec kAge{kAgeItems, kAgePoints, "выбирете возраст"};
 
 static_assert(wellFormed(kAdmission) && wellFormed(kChronic) && wellFormed(kAge));
 static_assert([] {
     for (const auto &entry : kPhysiology)
-        if (!wellFormed(entry.list) || entry.list.titled())
-            return false;
+        if (!wellFormed(entry.list) || entry.list.titled()) return false;
     return true;
 }());
 

@@ -59,9 +59,10 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
     ComboBox49 = titledList(Panel14, "ComboBox49", 126, glasgow::kEye);
     ComboBox50 = titledList(Panel14, "ComboBox50", 163, glasgow::kMotor);
     ComboBox51 = titledList(Panel14, "ComboBox51", 206, glasgow::kVerbal);
-    RadioButton5 = place(new QRadioButton(QStringLiteral("Оценить по SAPS и Глазго"), Panel12), "RadioButton5", 21,
-                         8, 156, 17);
-    RadioButton6 = place(new QRadioButton(QStringLiteral("Только по Глазго"), Panel12), "RadioButton6", 194, 8, 113, 17);
+    RadioButton5 = place(new QRadioButton(QStringLiteral("Оценить по SAPS и Глазго"), Panel12),
+                         "RadioButton5", 21, 8, 156, 17);
+    RadioButton6 =
+        place(new QRadioButton(QStringLiteral("Только по Глазго"), Panel12), "RadioButton6", 194, 8, 113, 17);
     RadioButton5->setChecked(true);
 
     Panel13 = place(new BevelPanel(Panel8), "Panel13", 1, 297, 675, 108);
@@ -75,22 +76,20 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
     BitBtn9->hide();
     BitBtn10->hide();
 
-    looks::chainTabOrder({ComboBox35, ComboBox36, ComboBox37, ComboBox38, ComboBox39, ComboBox40, ComboBox41,
-                          ComboBox42, ComboBox43, ComboBox44, ComboBox45, ComboBox46, ComboBox47, ComboBox48,
-                          ComboBox49, ComboBox50, ComboBox51, RadioButton5, RadioButton6, BitBtn8, BitBtn7, BitBtn9,
-                          BitBtn10});
+    looks::chainTabOrder({ComboBox35,   ComboBox36, ComboBox37, ComboBox38, ComboBox39, ComboBox40,
+                          ComboBox41,   ComboBox42, ComboBox43, ComboBox44, ComboBox45, ComboBox46,
+                          ComboBox47,   ComboBox48, ComboBox49, ComboBox50, ComboBox51, RadioButton5,
+                          RadioButton6, BitBtn8,    BitBtn7,    BitBtn9,    BitBtn10});
 
     connect(BitBtn7, &QPushButton::clicked, this, &Saps2GlasgowPage::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &Saps2GlasgowPage::BitBtn8Click);
     connect(BitBtn9, &QPushButton::clicked, this, &Saps2GlasgowPage::BitBtn9Click);
     connect(BitBtn10, &QPushButton::clicked, this, &Saps2GlasgowPage::BitBtn10Click);
     connect(RadioButton5, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            RadioButton5Click();
+        if (checked) RadioButton5Click();
     });
     connect(RadioButton6, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            RadioButton6Click();
+        if (checked) RadioButton6Click();
     });
 }
 
@@ -131,8 +130,8 @@ void Saps2GlasgowPage::BitBtn8Click() {
 }
 
 void Saps2GlasgowPage::BitBtn9Click() {
-    const auto outcome = glasgow::evaluate(ComboBox49->currentIndex(), ComboBox50->currentIndex(),
-                                           ComboBox51->currentIndex());
+    const auto outcome =
+        glasgow::evaluate(ComboBox49->currentIndex(), ComboBox50->currentIndex(), ComboBox51->currentIndex());
     if (const auto *question = std::get_if<Question>(&outcome)) {
         showQuestion(this, looks::text(question->text));
         return;

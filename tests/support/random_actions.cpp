@@ -10,17 +10,16 @@ namespace {
 std::uint32_t chooseSeed() {
     bool ok = false;
     const auto fromEnv = qEnvironmentVariable("SARVINT_MODEL_SEED").toUInt(&ok);
-    if (ok)
-        return fromEnv;
+    if (ok) return fromEnv;
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 } // namespace
 
-RandomSession::RandomSession(int defaultActions) : seed_(chooseSeed()), actions_(defaultActions), engine_(seed_) {
+RandomSession::RandomSession(int defaultActions)
+    : seed_(chooseSeed()), actions_(defaultActions), engine_(seed_) {
     bool ok = false;
     const int fromEnv = qEnvironmentVariableIntValue("SARVINT_MODEL_ACTIONS", &ok);
-    if (ok && fromEnv > 0)
-        actions_ = fromEnv;
+    if (ok && fromEnv > 0) actions_ = fromEnv;
 }
 
 QString RandomSession::replay() const {

@@ -19,8 +19,7 @@ QStringList answering(const std::function<void()> &action) {
     answer.setInterval(0);
     QObject::connect(&answer, &QTimer::timeout, [&texts] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         const auto buttons = box->buttons();
         const bool oneOk = buttons.size() == 1 && box->standardButton(buttons.front()) == QMessageBox::Ok;
         texts << (oneOk ? box->text() : QStringLiteral("<not a one-button message>"));
@@ -33,9 +32,8 @@ QStringList answering(const std::function<void()> &action) {
 }
 
 QStringList click(QWidget *control) {
-    return answering([control] {
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    });
+    return answering(
+        [control] { QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center()); });
 }
 
 bool choose(QComboBox *list, int index) {
@@ -52,8 +50,7 @@ std::unique_ptr<TForm1> shownMainWindow() {
     auto form = startUp();
     form->show();
     QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     return form;
 }
 
