@@ -2,13 +2,13 @@
 // what the user must see. SARVINT_MODEL_SEED repeats a run; SARVINT_MODEL_ACTIONS lengthens it.
 #include "app/main_window.h"
 #include "scores/apache3/apache3_page.h"
+#include "support/random_actions.h"
 #include "support/user_actions.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
 
-#include <random>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -144,12 +144,6 @@ void clickRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
 }
 
-int envNumber(const char *name, int fallback) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 class Apache3ModelTest : public QObject {
@@ -196,34 +190,23 @@ class Apache3ModelTest : public QObject {
 
 private slots:
     void randomActions() {
-        const unsigned seed =
-            unsigned(envNumber("SARVINT_MODEL_SEED", int(std::random_device{}() & 0x7fffffff)));
-        const int actions = envNumber("SARVINT_MODEL_ACTIONS", 2000);
-        std::mt19937 random(seed);
-        const auto below = [&random](int n) {
-            return int(std::uniform_int_distribution<int>(0, n - 1)(random));
-        };
+        ui::RandomSession session;
 
         Model model;
-        const bool russian = seed % 2 == 0;
+        const bool russian = session.seed() % 2 == 0;
         QLocale::setDefault(russian ? QLocale(QLocale::Russian, QLocale::Russia)
                                     : QLocale(QLocale::English, QLocale::UnitedKingdom));
         model.separator = russian ? u',' : u'.';
         auto form = ui::shownMainWindow();
         QVERIFY(form);
         Apache3Page *page = form->TabSheet1;
-        QStringList log;
         int results = 0, questions = 0;
-        qInfo("seed %u, %d actions", seed, actions);
-        const auto fail = [&](const QString &why) {
-            QFAIL(qPrintable(u"seed %1 (SARVINT_MODEL_SEED=%1), after %2 actions:\n  %3\n%4"_s.arg(seed)
-                                 .arg(log.size())
-                                 .arg(log.join(u"\n  "_s), why)));
-        };
+        qInfo("seed %u, %d actions", session.seed(), session.actions());
+        const auto fail = [&](const QString &why) { QFAIL(qPrintable(why + u'\n' + session.replay())); };
 
-        for (int step = 0; step < actions; ++step) {
+        for (int step = 0; step < session.actions(); ++step) {
             QStringList messages, expected;
-            const int kind = below(100);
+            const int kind = session.below(100);
             QListWidget *shown = model.operative ? page->ListBox2 : page->ListBox1;
             int &selected = model.selected[model.operative ? 1 : 0];
             if (kind < 42) {
@@ -231,43 +214,43 @@ private slots:
                 std::vector<int> untouched;
                 for (int i = 0; i < 23; ++i)
                     if (model.items[std::size_t(i)] == 0) untouched.push_back(i);
-                const int list = !untouched.empty() && below(2)
-                                     ? untouched[std::size_t(below(int(untouched.size())))]
-                                     : below(23);
+                const int list = !untouched.empty() && session.below(2)
+                                     ? untouched[std::size_t(session.below(int(untouched.size())))]
+                                     : session.below(23);
                 const int count = page->pickLists()[std::size_t(list)]->count();
-                const int item = below(30) == 0 ? 0 : 1 + below(count - 1);
-                log << u"choose ComboBox%1 item %2"_s.arg(list + 1).arg(item);
+                const int item = session.below(30) == 0 ? 0 : 1 + session.below(count - 1);
+                session.log(u"choose ComboBox%1 item %2"_s.arg(list + 1).arg(item));
                 bool chosen = false;
                 messages =
                     ui::answering([&] { chosen = ui::choose(page->pickLists()[std::size_t(list)], item); });
                 if (!chosen) return fail(u"the popup did not choose the item"_s);
                 model.items[std::size_t(list)] = item;
             } else if (kind < 60) {
-                const int row = below(shown->count());
-                log << u"click %1 row %2"_s.arg(shown->objectName()).arg(row);
+                const int row = session.below(shown->count());
+                session.log(u"click %1 row %2"_s.arg(shown->objectName()).arg(row));
                 messages = ui::answering([&] { clickRow(shown, row); });
                 selected = row;
             } else if (kind < 64) {
-                const int row = selected >= 0 && below(2) ? selected : below(shown->count());
-                log << u"Control-click %1 row %2"_s.arg(shown->objectName()).arg(row);
+                const int row = selected >= 0 && session.below(2) ? selected : session.below(shown->count());
+                session.log(u"Control-click %1 row %2"_s.arg(shown->objectName()).arg(row));
                 messages = ui::answering([&] { clickRow(shown, row, Qt::ControlModifier); });
                 selected = selected == row ? -1 : row;
             } else if (kind < 79) {
-                log << u"click Расчет"_s;
+                session.log(u"click Расчет"_s);
                 messages = ui::click(page->BitBtn1);
                 expected = model.calculate();
                 ++(expected.isEmpty() ? results : questions);
             } else if (kind < 80) {
-                log << u"click Сброс"_s;
+                session.log(u"click Сброс"_s);
                 messages = ui::click(page->BitBtn2);
                 model.reset();
             } else if (kind < 89) {
-                const bool second = below(2) == 1;
-                log << u"click RadioButton%1"_s.arg(second ? 2 : 1);
+                const bool second = session.below(2) == 1;
+                session.log(u"click RadioButton%1"_s.arg(second ? 2 : 1));
                 messages = ui::click(second ? page->RadioButton2 : page->RadioButton1);
                 model.operative = second;
             } else if (kind < 93) {
-                log << u"Tab from the checked category into its list and on"_s;
+                session.log(u"Tab from the checked category into its list and on"_s);
                 bool tabbedIn = false;
                 QRadioButton *checked = model.operative ? page->RadioButton2 : page->RadioButton1;
                 // Offscreen, a closed popup leaves no active window behind; a user's window is active.
@@ -280,12 +263,12 @@ private slots:
                 });
                 if (!tabbedIn) return fail(u"Tab did not reach the diagnosis list"_s);
             } else if (kind < 97) {
-                const int other = 1 + below(3);
-                log << u"switch to tab %1 and back"_s.arg(other + 1);
+                const int other = 1 + session.below(3);
+                session.log(u"switch to tab %1 and back"_s.arg(other + 1));
                 form->PageControl1->setCurrentIndex(other);
                 form->PageControl1->setCurrentIndex(0);
             } else {
-                log << u"minimise and restore"_s;
+                session.log(u"minimise and restore"_s);
                 form->showMinimized();
                 form->showNormal();
                 QApplication::setActiveWindow(form.get());

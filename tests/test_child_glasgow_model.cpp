@@ -1,6 +1,7 @@
 // Random user actions on the children's Glasgow tab, each compared with a small reference model
 // of what the tab must show. SARVINT_MODEL_SEED replays a run, SARVINT_MODEL_ACTIONS lengthens it.
 #include "scores/child_glasgow/child_glasgow_core.h"
+#include "support/random_actions.h"
 #include "support/user_actions.h"
 #include "test_child_glasgow_state.h"
 
@@ -8,8 +9,6 @@
 
 #include <QTabBar>
 #include <QTest>
-
-#include <random>
 
 using namespace child_glasgow_test;
 
@@ -152,24 +151,14 @@ private:
     }
 };
 
-int fromEnvironment(const char *name, int fallback) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 class ChildGlasgowModelTest : public QObject {
     Q_OBJECT
 private slots:
     void randomActionsMatchTheModel() {
-        const unsigned seed =
-            static_cast<unsigned>(fromEnvironment("SARVINT_MODEL_SEED", int(std::random_device{}())));
-        const int actions = qMax(fromEnvironment("SARVINT_MODEL_ACTIONS", 2000), 2000);
-        qInfo("seed %u, %d actions", seed, actions);
-        std::mt19937 random(seed);
-        auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        ui::RandomSession session;
+        qInfo("seed %u, %d actions", session.seed(), session.actions());
 
         auto form = ui::shownMainWindow();
         QVERIFY(form);
@@ -182,51 +171,45 @@ private slots:
         QCOMPARE(form->PageControl1->currentWidget(), page);
 
         Model model;
-        QStringList log;
         QRadioButton *switches[] = {page->RadioButton7, page->RadioButton8, page->RadioButton9,
                                     page->RadioButton10, page->RadioButton11};
         RadioGroup *groups[] = {page->RadioGroup1, page->RadioGroup2, page->RadioGroup3};
-        auto failure = [&](const QString &what) {
-            return QStringLiteral("seed %1 (SARVINT_MODEL_SEED=%1), after action %2: %3\nactions: %4")
-                .arg(seed)
-                .arg(log.size())
-                .arg(what, log.join(QStringLiteral(", ")));
-        };
+        auto failure = [&](const QString &what) { return what + QLatin1Char('\n') + session.replay(); };
 
         if (!(readTab(page) == model.expected()))
             QFAIL(qPrintable(failure(difference(readTab(page), model.expected()))));
-        for (int step = 0; step < actions; ++step) {
+        for (int step = 0; step < session.actions(); ++step) {
             QStringList messages, expectedMessages;
-            const int kind = below(20);
+            const int kind = session.below(20);
             if (kind < 7) {
-                const int number = 7 + below(5);
-                log << QStringLiteral("RadioButton%1").arg(number);
+                const int number = 7 + session.below(5);
+                session.log(QStringLiteral("RadioButton%1").arg(number));
                 messages = ui::click(switches[number - 7]);
                 model.clickSwitch(number);
             } else if (kind < 15) {
-                const int group = below(3);
+                const int group = session.below(3);
                 // Now and then a click on a group that is still closed.
-                const int item = below(model.itemCount(group));
-                log << QStringLiteral("RadioGroup%1[%2]").arg(group + 1).arg(item);
+                const int item = session.below(model.itemCount(group));
+                session.log(QStringLiteral("RadioGroup%1[%2]").arg(group + 1).arg(item));
                 messages = ui::click(groups[group]->buttons().at(item));
                 model.clickItem(group, item);
             } else if (kind < 17) {
-                log << QStringLiteral("Расчет");
+                session.log(QStringLiteral("Расчет"));
                 messages = ui::click(page->BitBtn11);
                 expectedMessages = model.calculate();
             } else if (kind < 18) {
-                log << QStringLiteral("Сброс");
+                session.log(QStringLiteral("Сброс"));
                 messages = ui::click(page->BitBtn12);
                 model.reset();
             } else if (kind < 19) {
-                const int other = below(3);
-                log << QStringLiteral("tab %1 and back").arg(other + 1);
+                const int other = session.below(3);
+                session.log(QStringLiteral("tab %1 and back").arg(other + 1));
                 clickTab(other);
                 if (form->PageControl1->currentIndex() != other)
                     QFAIL(qPrintable(failure(QStringLiteral("the tab bar did not switch"))));
                 clickTab(3);
             } else {
-                log << QStringLiteral("minimise and restore");
+                session.log(QStringLiteral("minimise and restore"));
                 messages = ui::click(form->SpeedButton5);
                 if (!(form->windowState() & Qt::WindowMinimized))
                     QFAIL(qPrintable(failure(QStringLiteral("not minimised"))));

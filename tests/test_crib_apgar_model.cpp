@@ -5,6 +5,7 @@
 #include "scores/crib_apgar/apgar_core.h"
 #include "scores/crib_apgar/crib_apgar_page.h"
 #include "scores/crib_apgar/crib_core.h"
+#include "support/random_actions.h"
 #include "support/user_actions.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QTest>
 
 #include <array>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -149,24 +149,14 @@ QString difference(CribApgarPage *p, const Model &m) {
     return out.value(0);
 }
 
-int fromEnvironment(const char *name, int fallback) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 class CribApgarModelTest : public QObject {
     Q_OBJECT
 private slots:
     void randomUserActionsMatchTheModel() {
-        const auto seed = static_cast<std::uint32_t>(
-            fromEnvironment("SARVINT_MODEL_SEED", static_cast<int>(std::random_device{}() & 0x7fffffff)));
-        const int actions = fromEnvironment("SARVINT_MODEL_ACTIONS", 2000);
-        qInfo("seed %u, %d actions", seed, actions);
-        std::mt19937 random(seed);
-        const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        ui::RandomSession session;
+        qInfo("seed %u, %d actions", session.seed(), session.actions());
 
         auto form = ui::shownMainWindow();
         QVERIFY(form);
@@ -182,36 +172,28 @@ private slots:
         QComboBox *apgarLists[] = {p->ComboBox30, p->ComboBox31, p->ComboBox32, p->ComboBox33, p->ComboBox34};
 
         Model model;
-        QStringList log;
-        const auto fail = [&](const QString &what) {
-            QString report =
-                QStringLiteral("seed %1 (SARVINT_MODEL_SEED=%1), after action %2: %3\nactions:\n")
-                    .arg(seed)
-                    .arg(log.size())
-                    .arg(what);
-            for (qsizetype i = 0; i < log.size(); ++i)
-                report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(log[i]);
-            return report;
-        };
+        const auto fail = [&](const QString &what) { return what + QLatin1Char('\n') + session.replay(); };
         {
             const QString diff = difference(p, model);
             QVERIFY2(diff.isEmpty(), qPrintable(fail(diff)));
         }
 
-        for (int step = 0; step < actions; ++step) {
+        for (int step = 0; step < session.actions(); ++step) {
             QStringList seen;
             QStringList expected;
             const bool crib = model.mode == Model::Mode::Crib;
-            const int kind = below(100);
+            const int kind = session.below(100);
             // Items lean to the ends of their lists, so that the alarm bands come up often.
             const auto pickItem = [&](QComboBox *combo) {
                 const int lowest = crib ? 0 : 1;
-                const int choice = below(3);
-                return choice == 0 ? lowest : choice == 1 ? combo->count() - 1 : below(combo->count());
+                const int choice = session.below(3);
+                return choice == 0   ? lowest
+                       : choice == 1 ? combo->count() - 1
+                                     : session.below(combo->count());
             };
             const auto chooseItem = [&](int list, int item) {
                 QComboBox *combo = crib ? cribLists[list] : apgarLists[list];
-                log << QStringLiteral("choose %1 item %2").arg(combo->objectName()).arg(item);
+                session.log(QStringLiteral("choose %1 item %2").arg(combo->objectName()).arg(item));
                 seen += ui::answering([&] {
                     if (!ui::choose(combo, item)) seen << QStringLiteral("<choice failed>");
                 });
@@ -219,38 +201,38 @@ private slots:
                       : model.apgar[static_cast<std::size_t>(list)]) = item;
             };
             if (kind < 35) { // a list of the calculator on view
-                const int list = crib ? below(6) : below(5);
+                const int list = crib ? session.below(6) : session.below(5);
                 chooseItem(list, pickItem(crib ? cribLists[list] : apgarLists[list]));
             } else if (kind < 45) { // every list on view, each at its lowest, its last or any item
-                const int profile = below(3);
+                const int profile = session.below(3);
                 for (int list = 0; list < (crib ? 6 : 5); ++list) {
                     QComboBox *combo = crib ? cribLists[list] : apgarLists[list];
                     chooseItem(list, profile == 0   ? (crib ? 0 : 1)
                                      : profile == 1 ? combo->count() - 1
-                                                    : below(combo->count()));
+                                                    : session.below(combo->count()));
                 }
             } else if (kind < 60) {
-                const bool toCrib = below(2) == 0;
+                const bool toCrib = session.below(2) == 0;
                 QRadioButton *radio = toCrib ? p->RadioButton3 : p->RadioButton4;
-                log << QStringLiteral("click %1").arg(radio->objectName());
+                session.log(QStringLiteral("click %1").arg(radio->objectName()));
                 seen = ui::click(radio);
                 expected = model.switchTo(toCrib ? Model::Mode::Crib : Model::Mode::Apgar);
             } else if (kind < 90) { // one of the buttons on view
-                const bool calculate = below(3) != 0;
+                const bool calculate = session.below(3) != 0;
                 QWidget *button =
                     crib ? (calculate ? p->BitBtn3 : p->BitBtn4) : (calculate ? p->BitBtn5 : p->BitBtn6);
-                log << QStringLiteral("click %1").arg(button->objectName());
+                session.log(QStringLiteral("click %1").arg(button->objectName()));
                 seen = ui::click(button);
                 expected = crib ? (calculate ? model.cribCalculate() : model.cribReset())
                                 : (calculate ? model.apgarCalculate() : model.apgarReset());
             } else if (kind < 95) {
-                const int other = std::array{0, 2, 3}[static_cast<std::size_t>(below(3))];
-                log << QStringLiteral("show tab %1 and come back").arg(other + 1);
+                const int other = std::array{0, 2, 3}[static_cast<std::size_t>(session.below(3))];
+                session.log(QStringLiteral("show tab %1 and come back").arg(other + 1));
                 showTab(other);
                 if (form->PageControl1->currentIndex() != other) seen << QStringLiteral("<tab not shown>");
                 showTab(1);
             } else {
-                log << QStringLiteral("minimise and restore");
+                session.log(QStringLiteral("minimise and restore"));
                 seen = ui::click(form->SpeedButton5);
                 if (!(form->windowState() & Qt::WindowMinimized)) seen << QStringLiteral("<not minimised>");
                 form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
