@@ -33,7 +33,7 @@ Items itemsFor(int total) {
     int rest = total - 9;
     for (std::size_t i = 0; i < items.size() && rest > 0; ++i) {
         if (i == kPco2 || i == kPh || (i >= 17 && i <= 20)) continue;
-        const PickListSpec &list = apache3::kLists[i].list;
+        const PickList &list = apache3::kLists[i].list;
         int best = -1;
         for (std::size_t item = 1; item < list.size(); ++item)
             if (list.pointsAt(item) <= rest &&

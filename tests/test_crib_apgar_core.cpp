@@ -41,11 +41,11 @@ private slots:
         QFETCH(int, list);
         QFETCH(QStringList, items);
         QFETCH(QList<int>, points);
-        const PickListSpec &spec = crib::kLists[static_cast<std::size_t>(list)];
-        QVERIFY(!spec.titled());
-        QCOMPARE(spec.size(), static_cast<std::size_t>(items.size()));
+        const PickList &table = crib::kLists[static_cast<std::size_t>(list)];
+        QVERIFY(!table.titled());
+        QCOMPARE(table.size(), static_cast<std::size_t>(items.size()));
         for (qsizetype item = 0; item < items.size(); ++item) {
-            QCOMPARE(q(spec.items[static_cast<std::size_t>(item)]), items[item]);
+            QCOMPARE(q(table.items[static_cast<std::size_t>(item)]), items[item]);
             crib::Choices choices{};
             choices[static_cast<std::size_t>(list)] = static_cast<std::size_t>(item);
             QCOMPARE(crib::evaluate(choices).index, points[item]);
@@ -141,11 +141,11 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(QString, question);
         const auto at = static_cast<std::size_t>(list);
-        const PickListSpec &spec = apgar::kLists[at];
-        QCOMPARE(spec.size(), static_cast<std::size_t>(items.size()));
-        for (std::size_t item = 0; item < spec.size(); ++item)
-            QCOMPARE(q(spec.items[item]), items[static_cast<qsizetype>(item)]);
-        QCOMPARE(q(spec.question), question);
+        const PickList &table = apgar::kLists[at];
+        QCOMPARE(table.size(), static_cast<std::size_t>(items.size()));
+        for (std::size_t item = 0; item < table.size(); ++item)
+            QCOMPARE(q(table.items[item]), items[static_cast<qsizetype>(item)]);
+        QCOMPARE(q(table.question), question);
         for (std::size_t item = 1; item <= 3; ++item) {
             apgar::Choices choices{1, 1, 1, 1, 1};
             choices[at] = item;

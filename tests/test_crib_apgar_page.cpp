@@ -184,10 +184,10 @@ private slots:
         for (int i = 0; i < 6; ++i)
             QCOMPARE(boxes[i]->title(), titles[i]);
 
-        const auto check = [](QComboBox *list, const PickListSpec &spec) {
-            QCOMPARE(list->count(), static_cast<int>(spec.size()));
+        const auto check = [](QComboBox *list, const PickList &table) {
+            QCOMPARE(list->count(), static_cast<int>(table.size()));
             for (int i = 0; i < list->count(); ++i)
-                QCOMPARE(list->itemText(i), looks::text(spec.items[static_cast<std::size_t>(i)]));
+                QCOMPARE(list->itemText(i), looks::text(table.items[static_cast<std::size_t>(i)]));
             QCOMPARE(list->currentIndex(), 0);
             QVERIFY(!list->isEditable());
         };

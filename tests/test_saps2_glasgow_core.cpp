@@ -12,10 +12,10 @@ std::string str(std::string_view view) {
     return std::string(view);
 }
 
-std::vector<std::string> texts(const PickListSpec &list) {
+std::vector<std::string> texts(const PickList &list) {
     return {list.items.begin(), list.items.end()};
 }
-std::vector<int> points(const PickListSpec &list, std::size_t from) {
+std::vector<int> points(const PickList &list, std::size_t from) {
     return {list.points.begin() + static_cast<std::ptrdiff_t>(from), list.points.end()};
 }
 
@@ -138,9 +138,9 @@ private slots:
         QFETCH(std::vector<std::string>, items);
         QFETCH(std::vector<int>, points);
         QFETCH(QString, question);
-        const PickListSpec *lists[] = {&saps2::kAdmission, &saps2::kChronic, &saps2::kAge,
-                                       &glasgow::kEye,     &glasgow::kMotor, &glasgow::kVerbal};
-        const PickListSpec &list = *lists[which];
+        const PickList *lists[] = {&saps2::kAdmission, &saps2::kChronic, &saps2::kAge,
+                                   &glasgow::kEye,     &glasgow::kMotor, &glasgow::kVerbal};
+        const PickList &list = *lists[which];
         QVERIFY(texts(list) == items);
         QVERIFY(::points(list, 1) == points);
         QCOMPARE(QString::fromUtf8(list.question.data(), qsizetype(list.question.size())), question);

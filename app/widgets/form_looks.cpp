@@ -39,10 +39,10 @@ QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int wi
 }
 
 QComboBox *pickList(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    const PickListSpec &spec) {
+                    const PickList &table) {
     auto *list = place(new QComboBox(parent), name, left, top, width, height);
     list->setEditable(false);
-    for (std::string_view item : spec.items)
+    for (std::string_view item : table.items)
         list->addItem(text(item));
     list->setCurrentIndex(0);
     return list;

@@ -40,7 +40,7 @@ QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int wi
 
 // A non-editable drop-down list filled from its table, at item 0.
 QComboBox *pickList(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    const PickListSpec &spec);
+                    const PickList &table);
 
 // Keyboard focus follows the form's tab-order numbers, not creation order.
 void chainTabOrder(std::initializer_list<QWidget *> widgets);

@@ -28,7 +28,7 @@ constexpr bool diagnosisRowsWellFormed(const DiagnosisList &list) {
 static_assert(diagnosisRowsWellFormed(kNonOperative) && diagnosisRowsWellFormed(kOperative));
 
 // An index that names no real item of its list counts as not chosen.
-bool chosen(const PickListSpec &list, int index) {
+bool chosen(const PickList &list, int index) {
     return index > 0 && static_cast<std::size_t>(index) < list.size();
 }
 

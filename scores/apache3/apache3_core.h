@@ -20,7 +20,7 @@ inline constexpr std::size_t kListCount = 23;
 
 // A pick list with the tool tip it shows on the tab (empty where it has none).
 struct ListDescription {
-    PickListSpec list;
+    PickList list;
     std::string_view hint;
 };
 

@@ -7,7 +7,7 @@
 
 // One fixed pick list: what the user sees and what each position is worth.
 // Points belong to the position of an item, never to its text.
-struct PickListSpec {
+struct PickList {
     std::span<const std::string_view> items; // item 0 first; for a titled list item 0 is the title
     std::span<const int> points;             // one entry per item; a title's entry is never read
     std::string_view question = {};          // asked while a titled list stays at its title
@@ -18,7 +18,7 @@ struct PickListSpec {
 };
 
 // Compile-time guard for the hand-written tables.
-constexpr bool wellFormed(const PickListSpec &list) {
+constexpr bool wellFormed(const PickList &list) {
     return !list.items.empty() && list.items.size() == list.points.size() &&
            (!list.titled() || list.items.size() > 1);
 }

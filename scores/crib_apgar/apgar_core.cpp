@@ -14,10 +14,10 @@ const Band &bandOf(int score) {
 std::variant<Question, Result> evaluate(const Choices &choices) {
     int score = 0;
     for (std::size_t list : kCheckingOrder) {
-        const PickListSpec &spec = kLists[list];
-        assert(choices[list] < spec.size());
-        if (choices[list] == 0) return Question{spec.question};
-        score += spec.pointsAt(choices[list]);
+        const PickList &table = kLists[list];
+        assert(choices[list] < table.size());
+        if (choices[list] == 0) return Question{table.question};
+        score += table.pointsAt(choices[list]);
     }
     const Band &band = bandOf(score);
     std::string text(kResultPrefix);

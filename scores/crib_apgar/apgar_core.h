@@ -27,18 +27,18 @@ inline constexpr std::string_view kReflexItems[] = {"Рефлексы /р-я н�
 inline constexpr std::string_view kSkinColourItems[] = {"Цвет кожи", "Бледный, синюшный", "Акроцианоз",
                                                         "Розовый"};
 
-inline constexpr PickListSpec kHeartRate{kHeartRateItems, kPoints, "Оцените ЧСС!"};
-inline constexpr PickListSpec kBreathing{kBreathingItems, kPoints, "Оцените дыхание!"};
-inline constexpr PickListSpec kMuscleTone{kMuscleToneItems, kPoints, "Оцените показатели мышечного тонуса!"};
-inline constexpr PickListSpec kReflexes{kReflexItems, kPoints, "оцените рефлексы!"};
-inline constexpr PickListSpec kSkinColour{kSkinColourItems, kPoints, "оцените цвет кожи!"};
+inline constexpr PickList kHeartRate{kHeartRateItems, kPoints, "Оцените ЧСС!"};
+inline constexpr PickList kBreathing{kBreathingItems, kPoints, "Оцените дыхание!"};
+inline constexpr PickList kMuscleTone{kMuscleToneItems, kPoints, "Оцените показатели мышечного тонуса!"};
+inline constexpr PickList kReflexes{kReflexItems, kPoints, "оцените рефлексы!"};
+inline constexpr PickList kSkinColour{kSkinColourItems, kPoints, "оцените цвет кожи!"};
 
 // The lists in the order they stand on the screen: heart rate, breathing, muscle tone,
 // reflexes, skin colour.
-inline constexpr std::array<PickListSpec, 5> kLists = {kHeartRate, kBreathing, kMuscleTone, kReflexes,
-                                                       kSkinColour};
+inline constexpr std::array<PickList, 5> kLists = {kHeartRate, kBreathing, kMuscleTone, kReflexes,
+                                                   kSkinColour};
 static_assert(std::all_of(kLists.begin(), kLists.end(),
-                          [](const PickListSpec &list) { return wellFormed(list) && list.titled(); }));
+                          [](const PickList &list) { return wellFormed(list) && list.titled(); }));
 
 // Positions in kLists in the order they are checked: muscle tone is asked before breathing.
 inline constexpr std::array<std::size_t, 5> kCheckingOrder = {0, 2, 1, 3, 4};

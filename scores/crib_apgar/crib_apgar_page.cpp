@@ -16,17 +16,17 @@ using Bevel = BevelPanel::Bevel;
 namespace {
 
 QComboBox *cribList(QGroupBox *box, const char *name, int left, int top, int width, int height,
-                    const PickListSpec &spec) {
-    QComboBox *list = looks::pickList(box, name, left, top, width, height, spec);
+                    const PickList &table) {
+    QComboBox *list = looks::pickList(box, name, left, top, width, height, table);
     list->setAccessibleName(box->title());
     return list;
 }
 
 QComboBox *apgarList(QWidget *parent, const char *name, int left, int top, int width, int height,
-                     const PickListSpec &spec) {
-    QComboBox *list = looks::pickList(parent, name, left, top, width, height, spec);
+                     const PickList &table) {
+    QComboBox *list = looks::pickList(parent, name, left, top, width, height, table);
     list->setFont(looks::largeListFont());
-    list->setAccessibleName(looks::text(spec.items[0]));
+    list->setAccessibleName(looks::text(table.items[0]));
     return list;
 }
 

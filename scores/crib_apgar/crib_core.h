@@ -33,19 +33,19 @@ inline constexpr int kMinFiO2Points[] = {0, 2, 3, 4};
 inline constexpr std::string_view kMaxFiO2Items[] = {"<=0.40", "0.41-0.80", "0.81-0.90", "0.91-1.00"};
 inline constexpr int kMaxFiO2Points[] = {0, 1, 3, 5};
 
-inline constexpr PickListSpec kBirthWeight{kBirthWeightItems, kBirthWeightPoints};
-inline constexpr PickListSpec kGestation{kGestationItems, kGestationPoints};
-inline constexpr PickListSpec kMalformations{kMalformationItems, kMalformationPoints};
-inline constexpr PickListSpec kBaseExcess{kBaseExcessItems, kBaseExcessPoints};
-inline constexpr PickListSpec kMinFiO2{kMinFiO2Items, kMinFiO2Points};
-inline constexpr PickListSpec kMaxFiO2{kMaxFiO2Items, kMaxFiO2Points};
+inline constexpr PickList kBirthWeight{kBirthWeightItems, kBirthWeightPoints};
+inline constexpr PickList kGestation{kGestationItems, kGestationPoints};
+inline constexpr PickList kMalformations{kMalformationItems, kMalformationPoints};
+inline constexpr PickList kBaseExcess{kBaseExcessItems, kBaseExcessPoints};
+inline constexpr PickList kMinFiO2{kMinFiO2Items, kMinFiO2Points};
+inline constexpr PickList kMaxFiO2{kMaxFiO2Items, kMaxFiO2Points};
 
 // The lists in the order they are read and shown: birth weight, gestation, malformations,
 // base excess, minimum FiO2, maximum FiO2.
-inline constexpr std::array<PickListSpec, 6> kLists = {kBirthWeight, kGestation, kMalformations,
-                                                       kBaseExcess,  kMinFiO2,   kMaxFiO2};
+inline constexpr std::array<PickList, 6> kLists = {kBirthWeight, kGestation, kMalformations,
+                                                   kBaseExcess,  kMinFiO2,   kMaxFiO2};
 static_assert(std::all_of(kLists.begin(), kLists.end(),
-                          [](const PickListSpec &list) { return wellFormed(list) && !list.titled(); }));
+                          [](const PickList &list) { return wellFormed(list) && !list.titled(); }));
 
 inline constexpr std::string_view kGroupTitles[] = {
     "вес при рождении (г)",  "продолжительность беременности",

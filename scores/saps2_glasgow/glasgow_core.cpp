@@ -5,7 +5,7 @@ namespace glasgow {
 std::variant<Question, int> total(int eye, int motor, int verbal) {
     int sum = 0;
     const struct {
-        const PickListSpec &list;
+        const PickList &list;
         int index;
     } inputs[] = {{kEye, eye}, {kMotor, motor}, {kVerbal, verbal}};
     for (const auto &input : inputs) {

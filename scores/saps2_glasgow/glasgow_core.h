@@ -12,7 +12,7 @@ namespace glasgow {
 inline constexpr std::string_view kEyeItems[] = {"Открывание глаз", "Самостоятельное", "На обращенную речь",
                                                  "На болевой стимул", "Отсутствует"};
 inline constexpr int kEyePoints[] = {0, 4, 3, 2, 1};
-inline constexpr PickListSpec kEye{kEyeItems, kEyePoints, "открывание глаз?"};
+inline constexpr PickList kEye{kEyeItems, kEyePoints, "открывание глаз?"};
 
 inline constexpr std::string_view kMotorItems[] = {"Двигательная реакция",
                                                    "Выполняет команды",
@@ -22,12 +22,12 @@ inline constexpr std::string_view kMotorItems[] = {"Двигательная р�
                                                    "Тоническое разгибание на боль",
                                                    "Отсутствует"};
 inline constexpr int kMotorPoints[] = {0, 6, 5, 4, 3, 2, 1};
-inline constexpr PickListSpec kMotor{kMotorItems, kMotorPoints, "Двигательная реакция?"};
+inline constexpr PickList kMotor{kMotorItems, kMotorPoints, "Двигательная реакция?"};
 
 inline constexpr std::string_view kVerbalItems[] = {
     "Речь", "Осознанная", "Спутанная", "Непонятные слова", "Нечленораздельные звуки", "Отсутствует"};
 inline constexpr int kVerbalPoints[] = {0, 5, 4, 3, 2, 1};
-inline constexpr PickListSpec kVerbal{kVerbalItems, kVerbalPoints, "Речь?"};
+inline constexpr PickList kVerbal{kVerbalItems, kVerbalPoints, "Речь?"};
 
 static_assert(wellFormed(kEye) && wellFormed(kMotor) && wellFormed(kVerbal));
 

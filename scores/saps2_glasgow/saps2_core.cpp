@@ -22,7 +22,7 @@ std::variant<Question, Result> evaluate(const Inputs &inputs) {
         total += kPhysiology[i].list.pointsAt(static_cast<std::size_t>(inputs.physiology[i]));
 
     const struct {
-        const PickListSpec &list;
+        const PickList &list;
         int index;
     } titled[] = {{kAdmission, inputs.admission}, {kChronic, inputs.chronic}, {kAge, inputs.age}};
     for (const auto &input : titled) {

@@ -40,7 +40,7 @@ inline constexpr int kUrinePoints[] = {11, 4, 0};
 // ComboBox35 to ComboBox45, in that order, with the captions of their group boxes.
 struct PhysiologyList {
     std::string_view caption;
-    PickListSpec list;
+    PickList list;
 };
 inline constexpr std::size_t kPhysiologyCount = 11;
 inline constexpr std::array<PhysiologyList, kPhysiologyCount> kPhysiology = {{
@@ -60,17 +60,17 @@ inline constexpr std::array<PhysiologyList, kPhysiologyCount> kPhysiology = {{
 inline constexpr std::string_view kAdmissionItems[] = {
     "Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "};
 inline constexpr int kAdmissionPoints[] = {0, 0, 6, 8};
-inline constexpr PickListSpec kAdmission{kAdmissionItems, kAdmissionPoints, "тип поступления?"};
+inline constexpr PickList kAdmission{kAdmissionItems, kAdmissionPoints, "тип поступления?"};
 
 inline constexpr std::string_view kChronicItems[] = {
     "Хроническая патология", "Нет", "Рак с Mts", "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"};
 inline constexpr int kChronicPoints[] = {0, 0, 9, 10, 17};
-inline constexpr PickListSpec kChronic{kChronicItems, kChronicPoints, "хроническая патология?"};
+inline constexpr PickList kChronic{kChronicItems, kChronicPoints, "хроническая патология?"};
 
 inline constexpr std::string_view kAgeItems[] = {"Возраст", "<40",   "40-59", "60-69",
                                                  "70-74",   "75-79", ">=80"};
 inline constexpr int kAgePoints[] = {0, 0, 7, 12, 15, 16, 18};
-inline constexpr PickListSpec kAge{kAgeItems, kAgePoints, "выбирете возраст"};
+inline constexpr PickList kAge{kAgeItems, kAgePoints, "выбирете возраст"};
 
 static_assert(wellFormed(kAdmission) && wellFormed(kChronic) && wellFormed(kAge));
 static_assert([] {

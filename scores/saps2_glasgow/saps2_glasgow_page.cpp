@@ -17,9 +17,9 @@ QComboBox *physiologyList(QGroupBox *box, const char *name, int top, std::size_t
     return list;
 }
 
-QComboBox *titledList(QWidget *parent, const char *name, int top, const PickListSpec &spec) {
-    auto *list = pickList(parent, name, 18, top, 207, 21, spec);
-    list->setAccessibleName(looks::text(spec.items.front()));
+QComboBox *titledList(QWidget *parent, const char *name, int top, const PickList &table) {
+    auto *list = pickList(parent, name, 18, top, 207, 21, table);
+    list->setAccessibleName(looks::text(table.items.front()));
     return list;
 }
 } // namespace
