@@ -1,4 +1,5 @@
 // The APACHE-III scoring core: its lists, tables, order of questions, bands and report texts.
+#include "apache3_questions.h"
 #include "scores/apache3/apache3_core.h"
 
 #include <QList>
@@ -261,30 +262,7 @@ private slots:
 
     // Lists are asked in the order of their numbers, then the diagnosis.
     void orderOfQuestions() {
-        const QStringList questions = {u"чсс?"_s,
-                                       u"АД?"_s,
-                                       u"температура?"_s,
-                                       u"ЧДД?"_s,
-                                       u"кислорода?"_s,
-                                       u"АаРО2?"_s,
-                                       u"гематокрит?"_s,
-                                       u"количество мочи?"_s,
-                                       u"количество лейкоцитов?"_s,
-                                       u"определитесь с креатинином!"_s,
-                                       u"остаточный азот?"_s,
-                                       u"количество Na?"_s,
-                                       u"белок?"_s,
-                                       u"билирубин?"_s,
-                                       u"количество глюкозы?"_s,
-                                       u"количество рСО2?"_s,
-                                       u"оцените pH?"_s,
-                                       u"оцените выполнение команд!"_s,
-                                       u"оцените локализацию боли!"_s,
-                                       u"оцените сопротивление сгибанию!"_s,
-                                       u"оцените децеребрационную ригидность!"_s,
-                                       u"Оцените возраст?"_s,
-                                       u"Оцените наличие хронической патологии!"_s,
-                                       u"вы не сделали выбор!"_s};
+        const QStringList questions = kApache3Questions + QStringList{u"вы не сделали выбор!"_s};
         Items items{};
         QStringList asked;
         for (std::size_t i = 0; i <= items.size(); ++i) {

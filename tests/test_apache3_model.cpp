@@ -1,5 +1,6 @@
 // Random user actions on the APACHE-III tab, checked after each one against a small model of
 // what the user must see. SARVINT_MODEL_SEED repeats a run; SARVINT_MODEL_ACTIONS lengthens it.
+#include "apache3_questions.h"
 #include "app/main_window.h"
 #include "scores/apache3/apache3_page.h"
 #include "support/random_actions.h"
@@ -44,29 +45,6 @@ const int kAcidBase[12][9] = {
     {9, 9, 6, 6, 3, 3, 2, 2, 2},       {9, 9, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 0, 0, 1, 1, 1, 1},
     {5, 5, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 2, 2, 12, 12, 12, 12},   {3, 3, 3, 3, 12, 12, 12, 12, 12},
     {3, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12}};
-const QStringList kQuestions = {u"чсс?"_s,
-                                u"АД?"_s,
-                                u"температура?"_s,
-                                u"ЧДД?"_s,
-                                u"кислорода?"_s,
-                                u"АаРО2?"_s,
-                                u"гематокрит?"_s,
-                                u"количество мочи?"_s,
-                                u"количество лейкоцитов?"_s,
-                                u"определитесь с креатинином!"_s,
-                                u"остаточный азот?"_s,
-                                u"количество Na?"_s,
-                                u"белок?"_s,
-                                u"билирубин?"_s,
-                                u"количество глюкозы?"_s,
-                                u"количество рСО2?"_s,
-                                u"оцените pH?"_s,
-                                u"оцените выполнение команд!"_s,
-                                u"оцените локализацию боли!"_s,
-                                u"оцените сопротивление сгибанию!"_s,
-                                u"оцените децеребрационную ригидность!"_s,
-                                u"Оцените возраст?"_s,
-                                u"Оцените наличие хронической патологии!"_s};
 // 0 marks a header row.
 const std::vector<double> kWeights[2] = {
     {0,    1.11, 1.31, 1.30, 1.30, 1.20, 1.33, 1.24, 1.38, 1.56, 0,    1.10, 1.18, 1.12,
@@ -104,7 +82,7 @@ struct Model {
     // What "Расчет" must show: the message it asks, or nothing and a new label.
     QStringList calculate() {
         for (int i = 0; i < 23; ++i)
-            if (items[std::size_t(i)] == 0) return {kQuestions[i]};
+            if (items[std::size_t(i)] == 0) return {kApache3Questions[i]};
         const int list = operative ? 1 : 0;
         const int row = selected[list];
         if (row < 0 || kWeights[list][std::size_t(row)] == 0)
