@@ -6,9 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +225,23 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMinimized);
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         QCOMPARE(form->PageControl1->currentIndex(), 2);
+    }
+
+    void everyItemShowsWholeOnItsList() {
+        auto form = ui::shownMainWindow();
+        QVERIFY(form);
+        const QList<QComboBox *> lists = form->findChildren<QComboBox *>();
+        QVERIFY(lists.size() == 51);
+        for (QComboBox *list : lists) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            const QFontMetrics metrics(list->font());
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(i)));
+        }
     }
 
     void everyControlHasASpokenName() {

@@ -112,6 +112,10 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     ComboBox19 = pickList(GroupBox3, "ComboBox19", 8, 40, 170, 19);
     ComboBox20 = pickList(GroupBox3, "ComboBox20", 8, 64, 170, 20);
     ComboBox21 = pickList(GroupBox3, "ComboBox21", 8, 88, 170, 21);
+    // The longest title of the tab: a slightly narrower face shows it whole in the form's width.
+    QFont narrow = ComboBox21->font();
+    narrow.setStretch(90);
+    ComboBox21->setFont(narrow);
     GroupBox4 = looks::groupBox(Panel2, "GroupBox4", 192, 208, 185, 81, "Возраст и хроническая патология");
     ComboBox22 = pickList(GroupBox4, "ComboBox22", 8, 24, 145, 22);
     ComboBox23 = pickList(GroupBox4, "ComboBox23", 8, 48, 150, 23);

@@ -17,8 +17,10 @@ QComboBox *physiologyList(QGroupBox *box, const char *name, int top, std::size_t
     return list;
 }
 
+// 215 wide rather than the form's 207: in common sans-serif faces "Злокачественное заболевание
+// крови" needs it to show whole; the lists still lie well inside their panel.
 QComboBox *titledList(QWidget *parent, const char *name, int top, const PickList &table) {
-    auto *list = pickList(parent, name, 18, top, 207, 21, table);
+    auto *list = pickList(parent, name, 18, top, 215, 21, table);
     list->setAccessibleName(looks::text(table.items.front()));
     return list;
 }
