@@ -12,12 +12,6 @@ BevelPanel::BevelPanel(QWidget *parent, Bevel outer, Bevel inner)
     setColor(looks::buttonFace());
 }
 
-void BevelPanel::setBevels(Bevel outer, Bevel inner) {
-    outer_ = outer;
-    inner_ = inner;
-    update();
-}
-
 QColor BevelPanel::color() const {
     return palette().color(QPalette::Window);
 }

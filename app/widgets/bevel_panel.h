@@ -13,7 +13,6 @@ public:
 
     explicit BevelPanel(QWidget *parent, Bevel outer = Bevel::Raised, Bevel inner = Bevel::None);
 
-    void setBevels(Bevel outer, Bevel inner);
     Bevel outerBevel() const { return outer_; }
     Bevel innerBevel() const { return inner_; }
 
@@ -24,6 +23,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Bevel outer_;
-    Bevel inner_;
+    const Bevel outer_;
+    const Bevel inner_;
 };
