@@ -1,18 +1,26 @@
 #include "app/main_window.h"
 
-#include "about/about_window.h"
+#include "app/about_window.h"
 #include "app/platform/desktop_shell.h"
-#include "app/widgets/form_looks.h"
-#include "app/widgets/question.h"
-#include "scores/apache3/apache3_page.h"
-#include "scores/child_glasgow/child_glasgow_page.h"
-#include "scores/crib_apgar/crib_apgar_page.h"
-#include "scores/saps2_glasgow/saps2_glasgow_page.h"
+#include "pages/apache3_page.h"
+#include "pages/child_glasgow_page.h"
+#include "pages/crib_apgar_page.h"
+#include "pages/saps2_glasgow_page.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+#include "widgets/question.h"
+#include "widgets/speed_button.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 
 using looks::place;
+
+namespace {
+const QString kHelpMissing =
+    QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!");
+} // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form1"));
@@ -21,62 +29,55 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     setFixedSize(687, 467);
     move(227, 118);
 
-    Panel1 = place(new BevelPanel(this), "Panel1", 0, 0, 687, 467);
-    CoolBar1 = place(new QFrame(Panel1), "CoolBar1", 1, 1, 685, 30);
-    SpeedButton3 = place(new SpeedButton(CoolBar1, Picture::Ambulance), "SpeedButton3", 0, 0, 27, 26);
-    SpeedButton3->setToolTip(QStringLiteral("справочник"));
-    SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
-    SpeedButton1 = place(new SpeedButton(CoolBar1, Picture::QuestionMark), "SpeedButton1", 27, 0, 29, 26);
-    SpeedButton1->setToolTip(QStringLiteral("о программе"));
-    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
-    SpeedButton5 = place(new SpeedButton(CoolBar1, Picture::FoldedSheet, QStringLiteral("Свернуть")),
-                         "SpeedButton5", 531, 0, 81, 26);
-    SpeedButton4 = place(new SpeedButton(CoolBar1, Picture::WalkingOut, QStringLiteral("Выход")),
-                         "SpeedButton4", 612, 0, 67, 26);
+    auto *panel = place(new BevelPanel(this), "Panel1", {0, 0, 687, 467});
+    auto *toolBar = place(new QFrame(panel), "CoolBar1", {1, 1, 685, 30});
+    auto *help = place(new SpeedButton(toolBar, Picture::Ambulance), "SpeedButton3", {0, 0, 27, 26});
+    help->setToolTip(QStringLiteral("справочник"));
+    help->setAccessibleName(help->toolTip());
+    auto *about = place(new SpeedButton(toolBar, Picture::QuestionMark), "SpeedButton1", {27, 0, 29, 26});
+    about->setToolTip(QStringLiteral("о программе"));
+    about->setAccessibleName(about->toolTip());
+    auto *minimise = place(new SpeedButton(toolBar, Picture::FoldedSheet, QStringLiteral("Свернуть")),
+                           "SpeedButton5", {531, 0, 81, 26});
+    auto *exit = place(new SpeedButton(toolBar, Picture::WalkingOut, QStringLiteral("Выход")), "SpeedButton4",
+                       {612, 0, 67, 26});
 
-    PageControl1 = place(new QTabWidget(Panel1), "PageControl1", 1, 32, 685, 434);
-    // Created inside the tab control, so the form's font reaches them before their controls exist.
+    tabs_ = place(new QTabWidget(panel), "PageControl1", {1, 32, 685, 434});
     // Built inside the tab control, so that the form's font is theirs before their controls
     // exist: reparenting a finished page would send a font change through every control.
-    TabSheet1 = new Apache3Page(PageControl1);
-    TabSheet2 = new CribApgarPage(PageControl1);
-    TabSheet3 = new Saps2GlasgowPage(PageControl1);
-    TabSheet4 = new ChildGlasgowPage(PageControl1);
-    PageControl1->addTab(TabSheet1, QStringLiteral("система APACHE-III"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("шкала CRIB и АПГАР"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("шкала SAPS -II и Глазго"));
-    PageControl1->addTab(TabSheet4, QStringLiteral(" шкала Глазго для детей"));
-    PageControl1->setCurrentIndex(0);
+    tabs_->addTab(new Apache3Page(tabs_), QStringLiteral("система APACHE-III"));
+    tabs_->addTab(new CribApgarPage(tabs_), QStringLiteral("шкала CRIB и АПГАР"));
+    tabs_->addTab(new Saps2GlasgowPage(tabs_), QStringLiteral("шкала SAPS -II и Глазго"));
+    tabs_->addTab(new ChildGlasgowPage(tabs_), QStringLiteral(" шкала Глазго для детей"));
+    tabs_->setCurrentIndex(0);
 
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(help, &QToolButton::clicked, this, &TForm1::onHelp);
+    connect(about, &QToolButton::clicked, this, &TForm1::onAbout);
+    connect(minimise, &QToolButton::clicked, this, &TForm1::onMinimise);
+    connect(exit, &QToolButton::clicked, this, &TForm1::onExit);
 
     // A separate window that lives as long as the main one; closing it only hides it.
-    Form3 = new TForm3(this);
+    aboutWindow_ = new TForm3(this);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::SpeedButton3Click() {
+void TForm1::onHelp() {
     // A bare name: the shell looks for it in the current working folder, not beside the program.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("sarvint.hlp"));
-    if (!QFileInfo(path).isFile() || !desktopShell().openDocument(path))
-        showQuestion(this, QStringLiteral(
-                               "отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!"));
+    if (!QFileInfo(path).isFile() || !desktopShell().openDocument(path)) showQuestion(this, kHelpMissing);
 }
 
-void TForm1::SpeedButton1Click() {
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+void TForm1::onAbout() {
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
 }
 
-void TForm1::SpeedButton5Click() {
+void TForm1::onMinimise() {
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
-void TForm1::SpeedButton4Click() {
+void TForm1::onExit() {
     close();
 }

@@ -1,10 +1,10 @@
 // Each "Расчет" from the click to the new caption, and start-up up to the first painted frame.
 #include "app/startup.h"
-#include "app/widgets/radio_group.h"
-#include "scores/apache3/apache3_page.h"
-#include "scores/child_glasgow/child_glasgow_page.h"
-#include "scores/crib_apgar/crib_apgar_page.h"
-#include "scores/saps2_glasgow/saps2_glasgow_page.h"
+#include "widgets/radio_group.h"
+#include "pages/apache3_page.h"
+#include "pages/child_glasgow_page.h"
+#include "pages/crib_apgar_page.h"
+#include "pages/saps2_glasgow_page.h"
 
 #include <QApplication>
 #include <QListWidget>

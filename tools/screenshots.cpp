@@ -1,6 +1,6 @@
 // Renders every tab and the about window to PNG files, for the README and for checking that no
 // text clips. Usage: sarvint_screenshots OUTPUT_FOLDER
-#include "about/about_window.h"
+#include "app/about_window.h"
 #include "app/startup.h"
 
 #include <QAbstractButton>
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -38,15 +39,17 @@ int main(int argc, char *argv[]) {
     auto form = startUp();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return 1;
+    auto *pages = form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    if (!pages) return 1;
     const char *tabs[] = {"tab1-apache3", "tab2-crib", "tab3-saps2", "tab4-child-glasgow"};
     for (int i = 0; i < 4; ++i) {
-        form->PageControl1->setCurrentIndex(i);
+        pages->setCurrentIndex(i);
         QTest::qWait(50);
         save(form.get(), out.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(tabs[i]))));
     }
 
     // A few results, to see that the longest texts fit their labels.
-    form->PageControl1->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
     for (int n = 1; n <= 23; ++n)
         choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
     if (auto *diagnoses = form->findChild<QListWidget *>(QStringLiteral("ListBox1")))
@@ -55,7 +58,7 @@ int main(int argc, char *argv[]) {
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab1-apache3-result.png")));
 
-    form->PageControl1->setCurrentIndex(1);
+    pages->setCurrentIndex(1);
     for (int n = 24; n <= 29; ++n)
         choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 99);
     press(form.get(), "BitBtn3");
@@ -65,7 +68,7 @@ int main(int argc, char *argv[]) {
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab2-apgar.png")));
 
-    form->PageControl1->setCurrentIndex(2);
+    pages->setCurrentIndex(2);
     for (int n = 46; n <= 51; ++n)
         choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
     press(form.get(), "BitBtn7");
@@ -75,15 +78,16 @@ int main(int argc, char *argv[]) {
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));
 
-    form->PageControl1->setCurrentIndex(3);
+    pages->setCurrentIndex(3);
     press(form.get(), "RadioButton8");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab4-child-glasgow-infant.png")));
 
-    form->PageControl1->setCurrentIndex(0);
-    form->SpeedButton1Click();
-    if (!QTest::qWaitForWindowExposed(form->Form3)) return 1;
+    pages->setCurrentIndex(0);
+    press(form.get(), "SpeedButton1");
+    auto *about = form->findChild<QWidget *>(QStringLiteral("Form3"));
+    if (!about || !QTest::qWaitForWindowExposed(about)) return 1;
     QTest::qWait(50);
-    save(form->Form3, out.filePath(QStringLiteral("about.png")));
+    save(about, out.filePath(QStringLiteral("about.png")));
     return 0;
 }

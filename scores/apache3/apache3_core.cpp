@@ -1,9 +1,6 @@
 #include "scores/apache3/apache3_core.h"
 
-#include <charconv>
 #include <cstddef>
-#include <system_error>
-#include <utility>
 
 namespace apache3 {
 
@@ -11,12 +8,12 @@ namespace {
 
 constexpr bool allListsWellFormed() {
     for (const ListDescription &description : kLists)
-        if (!wellFormed(description.list) || !description.list.titled()) return false;
+        if (!wellFormed(description.list) || !description.list.titled) return false;
     return true;
 }
 static_assert(allListsWellFormed());
-static_assert(kLists[kPco2List].list.size() == 1 + std::size(kAcidBase[0]));
-static_assert(kLists[kPhList].list.size() == 1 + std::size(kAcidBase));
+static_assert(kLists[input::pco2].list.size() == 1 + std::size(kAcidBase[0]));
+static_assert(kLists[input::ph].list.size() == 1 + std::size(kAcidBase));
 static_assert(std::size(tables::nonOperativeRows) == 55 && std::size(tables::operativeRows) == 39);
 
 constexpr bool diagnosisRowsWellFormed(const DiagnosisList &list) {
@@ -27,33 +24,15 @@ constexpr bool diagnosisRowsWellFormed(const DiagnosisList &list) {
 }
 static_assert(diagnosisRowsWellFormed(kNonOperative) && diagnosisRowsWellFormed(kOperative));
 
-// An index that names no real item of its list counts as not chosen.
-bool chosen(const PickList &list, int index) {
-    return index > 0 && static_cast<std::size_t>(index) < list.size();
-}
-
-int bandOf(double weighted) {
-    for (std::size_t i = 0; i < kBands.size(); ++i)
-        if (weighted <= kBands[i].upper) return static_cast<int>(i) + 1;
-    return static_cast<int>(kBands.size());
-}
-
 } // namespace
 
-std::string formatScore(double value, char decimalSeparator) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    for (char &c : text)
-        if (c == '.') c = decimalSeparator;
-    return text;
-}
-
-Outcome evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow,
-                 char decimalSeparator) {
-    for (std::size_t i = 0; i < kListCount; ++i)
-        if (!chosen(kLists[i].list, items[i])) return Question{kLists[i].list.question};
+Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow) {
+    std::array<std::size_t, kListCount> chosen{};
+    for (std::size_t i = 0; i < kListCount; ++i) {
+        const auto item = kLists[i].list.choice(items[i]);
+        if (!item) return kLists[i].list.notChosen();
+        chosen[i] = *item;
+    }
 
     const DiagnosisList &diagnoses = diagnosisList(category);
     if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= diagnoses.rows.size())
@@ -61,19 +40,12 @@ Outcome evaluate(const std::array<int, kListCount> &items, Category category, in
     const DiagnosisRow &row = diagnoses.rows[static_cast<std::size_t>(selectedRow)];
     if (row.isHeader()) return Question{row.headerQuestion};
 
-    int total = acidBasePoints(items[kPhList], items[kPco2List]);
+    int total = acidBasePoints(chosen[input::ph], chosen[input::pco2]);
     for (std::size_t i = 0; i < kListCount; ++i)
-        if (i != kPhList && i != kPco2List)
-            total += kLists[i].list.pointsAt(static_cast<std::size_t>(items[i]));
+        if (i != input::ph && i != input::pco2) total += kLists[i].list.pointsAt(chosen[i]);
 
     const double weighted = static_cast<double>(total) * row.weight;
-    const int band = bandOf(weighted);
-    const Band &b = kBands[static_cast<std::size_t>(band - 1)];
-    std::string text;
-    text.append(kCaption).append("\r равна ").append(formatScore(weighted, decimalSeparator));
-    text.append("\r вероятность внутрибольничной смерти: ").append(b.mortality);
-    text.append("\r ожидаемое пребывание в ИТ: ").append(b.stay);
-    return Result{total, row.weight, weighted, band, std::move(text)};
+    return Result{total, row.weight, weighted, bandOf(kBands, weighted)};
 }
 
 } // namespace apache3

@@ -8,9 +8,7 @@
 #include <cstddef>
 #include <limits>
 #include <span>
-#include <string>
 #include <string_view>
-#include <variant>
 
 #include "scores/common/pick_list.h"
 
@@ -106,33 +104,70 @@ inline constexpr int chronicPoints[] = {0, 23, 16, 13, 11, 10, 10, 4, 0};
 
 // ComboBox1 to ComboBox23, in the order of their numbers (the order in which they are checked).
 inline constexpr std::array<ListDescription, kListCount> kLists = {{
-    {{tables::pulseItems, tables::pulsePoints, "чсс?"}, "Пульс"},
-    {{tables::meanPressureItems, tables::meanPressurePoints, "АД?"}, "Среднее АД"},
-    {{tables::temperatureItems, tables::temperaturePoints, "температура?"}, "Температура в Цельсиях"},
-    {{tables::respirationItems, tables::respirationPoints, "ЧДД?"}, "ЧДД в мин"},
-    {{tables::oxygenTensionItems, tables::oxygenTensionPoints, "кислорода?"}, "Ра О2 мм.рт.ст."},
-    {{tables::oxygenGradientItems, tables::oxygenGradientPoints, "АаРО2?"}, "АаРО2 при FiO2>0.5мм.рт.ст."},
-    {{tables::haematocritItems, tables::haematocritPoints, "гематокрит?"}, "Гематокрит"},
-    {{tables::urineItems, tables::urinePoints, "количество мочи?"}, "Диурез мл/сут"},
-    {{tables::whiteCellsItems, tables::whiteCellsPoints, "количество лейкоцитов?"}, "Лейкоциты тыс мм3"},
-    {{tables::creatinineItems, tables::creatininePoints, "определитесь с креатинином!"}, "Креатинин мг%"},
-    {{tables::nitrogenItems, tables::nitrogenPoints, "остаточный азот?"}, "Остаточный азот мг%"},
-    {{tables::sodiumItems, tables::sodiumPoints, "количество Na?"}, "Na ммоль/л"},
-    {{tables::proteinItems, tables::proteinPoints, "белок?"}, "Белок г/л"},
-    {{tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"}, "Билирубин мг%"},
-    {{tables::glucoseItems, tables::glucosePoints, "количество глюкозы?"}, "Глюкоза мг%"},
-    {{tables::pco2Items, tables::pco2Points, "количество рСО2?"}, "рСО2"},
-    {{tables::phItems, tables::phPoints, "оцените pH?"}, "рН"},
-    {{tables::commandsItems, tables::commandsPoints, "оцените выполнение команд!"}, ""},
-    {{tables::localisesItems, tables::localisesPoints, "оцените локализацию боли!"}, ""},
-    {{tables::flexionItems, tables::flexionPoints, "оцените сопротивление сгибанию!"}, ""},
-    {{tables::rigidityItems, tables::rigidityPoints, "оцените децеребрационную ригидность!"}, ""},
-    {{tables::ageItems, tables::agePoints, "Оцените возраст?"}, ""},
-    {{tables::chronicItems, tables::chronicPoints, "Оцените наличие хронической патологии!"}, ""},
+    {PickList::withTitle(tables::pulseItems, tables::pulsePoints, "чсс?"), "Пульс"},
+    {PickList::withTitle(tables::meanPressureItems, tables::meanPressurePoints, "АД?"), "Среднее АД"},
+    {PickList::withTitle(tables::temperatureItems, tables::temperaturePoints, "температура?"),
+     "Температура в Цельсиях"},
+    {PickList::withTitle(tables::respirationItems, tables::respirationPoints, "ЧДД?"), "ЧДД в мин"},
+    {PickList::withTitle(tables::oxygenTensionItems, tables::oxygenTensionPoints, "кислорода?"),
+     "Ра О2 мм.рт.ст."},
+    {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints, "АаРО2?"),
+     "АаРО2 при FiO2>0.5мм.рт.ст."},
+    {PickList::withTitle(tables::haematocritItems, tables::haematocritPoints, "гематокрит?"), "Гематокрит"},
+    {PickList::withTitle(tables::urineItems, tables::urinePoints, "количество мочи?"), "Диурез мл/сут"},
+    {PickList::withTitle(tables::whiteCellsItems, tables::whiteCellsPoints, "количество лейкоцитов?"),
+     "Лейкоциты тыс мм3"},
+    {PickList::withTitle(tables::creatinineItems, tables::creatininePoints, "определитесь с креатинином!"),
+     "Креатинин мг%"},
+    {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints, "остаточный азот?"),
+     "Остаточный азот мг%"},
+    {PickList::withTitle(tables::sodiumItems, tables::sodiumPoints, "количество Na?"), "Na ммоль/л"},
+    {PickList::withTitle(tables::proteinItems, tables::proteinPoints, "белок?"), "Белок г/л"},
+    {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"), "Билирубин мг%"},
+    {PickList::withTitle(tables::glucoseItems, tables::glucosePoints, "количество глюкозы?"), "Глюкоза мг%"},
+    {PickList::withTitle(tables::pco2Items, tables::pco2Points, "количество рСО2?"), "рСО2"},
+    {PickList::withTitle(tables::phItems, tables::phPoints, "оцените pH?"), "рН"},
+    {PickList::withTitle(tables::commandsItems, tables::commandsPoints, "оцените выполнение команд!"), ""},
+    {PickList::withTitle(tables::localisesItems, tables::localisesPoints, "оцените локализацию боли!"), ""},
+    {PickList::withTitle(tables::flexionItems, tables::flexionPoints, "оцените сопротивление сгибанию!"), ""},
+    {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints,
+                         "оцените децеребрационную ригидность!"),
+     ""},
+    {PickList::withTitle(tables::ageItems, tables::agePoints, "Оцените возраст?"), ""},
+    {PickList::withTitle(tables::chronicItems, tables::chronicPoints,
+                         "Оцените наличие хронической патологии!"),
+     ""},
 }};
 
-inline constexpr std::size_t kPco2List = 15; // ComboBox16
-inline constexpr std::size_t kPhList = 16;   // ComboBox17
+// Positions in kLists, which are also the lists' numbers less one.
+namespace input {
+enum : std::size_t {
+    pulse,
+    meanPressure,
+    temperature,
+    respiration,
+    oxygenTension,
+    oxygenGradient,
+    haematocrit,
+    urine,
+    whiteCells,
+    creatinine,
+    ureaNitrogen,
+    sodium,
+    albumin,
+    bilirubin,
+    glucose,
+    pco2,
+    ph,
+    obeysCommands,
+    localisesPain,
+    flexion,
+    rigidity,
+    age,
+    chronicDisease,
+};
+} // namespace input
+static_assert(input::chronicDisease + 1 == kListCount);
 
 // Acid-base points, [pH item - 1][pCO2 item - 1].
 inline constexpr int kAcidBase[12][9] = {
@@ -143,7 +178,7 @@ inline constexpr int kAcidBase[12][9] = {
 };
 
 // Points of a pH item (1 to 12) with a pCO2 item (1 to 9).
-constexpr int acidBasePoints(int phItem, int pco2Item) {
+constexpr int acidBasePoints(std::size_t phItem, std::size_t pco2Item) {
     return kAcidBase[phItem - 1][pco2Item - 1];
 }
 
@@ -270,49 +305,38 @@ constexpr const DiagnosisList &diagnosisList(Category category) {
     return category == Category::NonOperative ? kNonOperative : kOperative;
 }
 
-// A band covers the weighted scores above the previous band's upper bound up to its own.
-struct Band {
-    double upper;
+// What a band of the weighted score says.
+struct Prognosis {
     std::string_view mortality;
     std::string_view stay; // carries its own leading blank, but for band 10
 };
 
-inline constexpr std::array<Band, 13> kBands = {{
-    {10, "0-2%", " до 4 дней."},
-    {20, "2-5%", " около 4х дней."},
-    {30, "5-7%", " около 4х дней."},
-    {40, "10%", " до 5 дней."},
-    {50, "20-25%", " 5-6 дней."},
-    {60, "25-35%", " 6-7 дней."},
-    {70, "35-45%", " 7-8 дней."},
-    {80, "45-60%", " 5-6 дней."},
-    {90, "60-75%", " до 9 дней."},
-    {100, "до 80%", "до 9 дней."},
-    {110, "75-80%", " 8-9 дней."},
-    {120, "80-90%", " 6-8 дней."},
-    {std::numeric_limits<double>::infinity(), "до 100%", " пока электричество не кончится"},
+inline constexpr std::array<Band<Prognosis>, 13> kBands = {{
+    {10, {"0-2%", " до 4 дней."}},
+    {20, {"2-5%", " около 4х дней."}},
+    {30, {"5-7%", " около 4х дней."}},
+    {40, {"10%", " до 5 дней."}},
+    {50, {"20-25%", " 5-6 дней."}},
+    {60, {"25-35%", " 6-7 дней."}},
+    {70, {"35-45%", " 7-8 дней."}},
+    {80, {"45-60%", " 5-6 дней."}},
+    {90, {"60-75%", " до 9 дней."}},
+    {100, {"до 80%", "до 9 дней."}},
+    {110, {"75-80%", " 8-9 дней."}},
+    {120, {"80-90%", " 6-8 дней."}},
+    {std::numeric_limits<double>::infinity(), {"до 100%", " пока электричество не кончится"}},
 }};
-
-// The result label's starting caption, which also opens every result.
-inline constexpr std::string_view kCaption = "Оценка объективного статуса по шкале APACHE-III";
 
 struct Result {
     int total;        // APACHE-III points, 9 to 375
     double weight;    // of the diagnosis
     double weighted;  // total * weight, compared with the bands as it is
-    int band;         // 1 to 13
-    std::string text; // UTF-8, lines separated by a carriage return (13)
+    std::size_t band; // position in kBands
+    friend bool operator==(const Result &, const Result &) = default;
 };
-
-using Outcome = std::variant<Question, Result>;
 
 // items: the chosen item of ComboBox1 to ComboBox23 (0 = still at its title).
 // selectedRow: the selected row of the category's diagnosis list, -1 when none.
-// decimalSeparator: the user's decimal separator, used in the weighted score.
-Outcome evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow,
-                 char decimalSeparator);
-
-// The weighted score in the general format: at most 15 significant digits, no trailing zeros.
-std::string formatScore(double value, char decimalSeparator);
+Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow);
 
 } // namespace apache3

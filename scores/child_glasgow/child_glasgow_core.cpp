@@ -1,28 +1,34 @@
 #include "scores/child_glasgow/child_glasgow_core.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace child_glasgow {
 
 namespace {
-bool chosen(const ResponseList &list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+constexpr bool sameScoring(const PickList &a, const PickList &b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a.points[i] != b.points[i]) return false;
+    return true;
 }
+static_assert(wellFormed(kEyeList) && wellFormed(kOlderMotorList) && wellFormed(kInfantMotorList));
+static_assert(wellFormed(kOverFiveVerbalList) && wellFormed(kTwoToFiveVerbalList) &&
+              wellFormed(kUnderTwoVerbalList));
+static_assert(sameScoring(kOverFiveVerbalList, kTwoToFiveVerbalList) &&
+                  sameScoring(kOverFiveVerbalList, kUnderTwoVerbalList),
+              "which verbal list is shown does not change the points");
 } // namespace
 
-std::variant<Question, Result> evaluate(int eye, int motor, int verbal, bool infant) {
-    const ResponseList &motors = motorList(infant);
-    // Every verbal list has the same length and points; which one is shown does not matter.
-    const ResponseList &verbals = kOverFiveVerbalList;
-    if (!chosen(kEyeList, eye)) return kEyeQuestion;
-    if (!chosen(motors, motor)) return kMotorQuestion;
-    if (!chosen(verbals, verbal)) return kVerbalQuestion;
-
-    const int total = kEyeList.points[static_cast<std::size_t>(eye)] +
-                      motors.points[static_cast<std::size_t>(motor)] +
-                      verbals.points[static_cast<std::size_t>(verbal)];
-    Result result;
-    result.total = total;
-    result.text.append(kResultPrefix).append(decimal(total)).append(1, '\r').append(kNormsSentence);
-    return result;
+Outcome<int> evaluate(int eye, int motor, int verbal, bool infant) {
+    int total = 0;
+    for (const auto &[list, index] : {std::pair{&kEyeList, eye}, std::pair{&motorList(infant), motor},
+                                      std::pair{&kOverFiveVerbalList, verbal}}) {
+        const auto item = list->choice(index);
+        if (!item) return list->notChosen();
+        total += list->pointsAt(*item);
+    }
+    return total;
 }
 
 } // namespace child_glasgow

@@ -1,28 +1,13 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string>
 #include <string_view>
-#include <variant>
 
 #include "scores/common/pick_list.h"
 
 // The children's Glasgow coma scale: the response lists of the three radio groups, which the
 // two age switches exchange, and the sum of the three chosen responses.
 namespace child_glasgow {
-
-// One response list of a radio group: what the user sees and what each position is worth.
-struct ResponseList {
-    std::span<const std::string_view> items;
-    std::span<const int> points;
-
-    constexpr std::size_t size() const { return items.size(); }
-};
-
-constexpr bool wellFormed(const ResponseList &list) {
-    return !list.items.empty() && list.items.size() == list.points.size();
-}
 
 // Positions, not texts, carry the points.
 inline constexpr std::array<std::string_view, 4> kEyeItems = {"Самостоятельное", "По команде (окрике)",
@@ -37,10 +22,7 @@ inline constexpr std::array<std::string_view, 4> kInfantMotorItems = {
     "Локализует боль", "Декортикационная ригидность", "Децеребрационная ригидность",
     "Отсутствие двигательной активности"};
 inline constexpr std::array<int, 5> kMotorPoints = {5, 4, 3, 2, 1};
-inline constexpr int kInfantMotorShift = 1;
-inline constexpr std::array<int, 4> kInfantMotorPoints = {
-    kMotorPoints[0] - kInfantMotorShift, kMotorPoints[1] - kInfantMotorShift,
-    kMotorPoints[2] - kInfantMotorShift, kMotorPoints[3] - kInfantMotorShift};
+inline constexpr std::array<int, 4> kInfantMotorPoints = {4, 3, 2, 1};
 
 inline constexpr std::array<std::string_view, 5> kOverFiveVerbalItems = {
     "Ориентирован и контактен", "Дезориентирован, но контакт возможен", "Отдельные слова",
@@ -51,42 +33,35 @@ inline constexpr std::array<std::string_view, 5> kUnderTwoVerbalItems = {"Улы
                                                                          "Ворчание", "Отсутствие голоса"};
 inline constexpr std::array<int, 5> kVerbalPoints = {5, 4, 3, 2, 1};
 
-inline constexpr ResponseList kEyeList{kEyeItems, kEyePoints};
-inline constexpr ResponseList kOlderMotorList{kOlderMotorItems, kMotorPoints};
-inline constexpr ResponseList kInfantMotorList{kInfantMotorItems, kInfantMotorPoints};
-inline constexpr ResponseList kOverFiveVerbalList{kOverFiveVerbalItems, kVerbalPoints};
-inline constexpr ResponseList kTwoToFiveVerbalList{kTwoToFiveVerbalItems, kVerbalPoints};
-inline constexpr ResponseList kUnderTwoVerbalList{kUnderTwoVerbalItems, kVerbalPoints};
+inline constexpr std::string_view kEyeCaption = "Открывание глаз";
+inline constexpr std::string_view kMotorCaption = "Двигательная активность";
+inline constexpr std::string_view kVerbalCaption = "Словесный контакт";
 
-static_assert(wellFormed(kEyeList) && wellFormed(kOlderMotorList) && wellFormed(kInfantMotorList));
-static_assert(wellFormed(kOverFiveVerbalList) && wellFormed(kTwoToFiveVerbalList) &&
-              wellFormed(kUnderTwoVerbalList));
-static_assert(kTwoToFiveVerbalItems.size() == kOverFiveVerbalItems.size() &&
-                  kUnderTwoVerbalItems.size() == kOverFiveVerbalItems.size(),
-              "the verbal lists are scored alike");
+inline constexpr std::string_view kEyeQuestion = "вначале оцените открытие глаз!";
+inline constexpr std::string_view kMotorQuestion = "оцените двигательную активность!";
+inline constexpr std::string_view kVerbalQuestion = "оцените словесный контакт!";
+
+// A radio group's items are all answers: no title, and -1 is "no choice".
+inline constexpr PickList kEyeList = PickList::withoutTitle(kEyeCaption, kEyeItems, kEyePoints, kEyeQuestion);
+inline constexpr PickList kOlderMotorList =
+    PickList::withoutTitle(kMotorCaption, kOlderMotorItems, kMotorPoints, kMotorQuestion);
+inline constexpr PickList kInfantMotorList =
+    PickList::withoutTitle(kMotorCaption, kInfantMotorItems, kInfantMotorPoints, kMotorQuestion);
+inline constexpr PickList kOverFiveVerbalList =
+    PickList::withoutTitle(kVerbalCaption, kOverFiveVerbalItems, kVerbalPoints, kVerbalQuestion);
+inline constexpr PickList kTwoToFiveVerbalList =
+    PickList::withoutTitle(kVerbalCaption, kTwoToFiveVerbalItems, kVerbalPoints, kVerbalQuestion);
+inline constexpr PickList kUnderTwoVerbalList =
+    PickList::withoutTitle(kVerbalCaption, kUnderTwoVerbalItems, kVerbalPoints, kVerbalQuestion);
 
 // The motor list that the year switch puts in the motor group.
-constexpr const ResponseList &motorList(bool infant) {
+constexpr const PickList &motorList(bool infant) {
     return infant ? kInfantMotorList : kOlderMotorList;
 }
 
-inline constexpr std::string_view kStartCaption = "Оценка по шкале Глазго у детей";
-inline constexpr std::string_view kResultPrefix = "Оценка ребенка по шкале Глазго в баллах составляет ";
-inline constexpr std::string_view kNormsSentence = "Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 "
-                                                   "баллов, 1-2года -13 баллов, старше 2 лет -14 баллов ";
-
-inline constexpr Question kEyeQuestion{"вначале оцените открытие глаз!"};
-inline constexpr Question kMotorQuestion{"оцените двигательную активность!"};
-inline constexpr Question kVerbalQuestion{"оцените словесный контакт!"};
-
-struct Result {
-    int total = 0;
-    std::string text; // the score line, a carriage return (13), then the norms sentence
-};
-
 // Item indices of the three groups, -1 where a group has no choice; the motor index belongs to
-// the list of the year switch. The groups are asked in screen order; an index outside its list
-// counts as no choice.
-std::variant<Question, Result> evaluate(int eye, int motor, int verbal, bool infant);
+// the list of the year switch. Every verbal list is scored alike. The groups are asked in
+// screen order.
+Outcome<int> evaluate(int eye, int motor, int verbal, bool infant);
 
 } // namespace child_glasgow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,11 +9,16 @@
 
 namespace ui {
 
-// The seed, the number of actions and the log of a randomised user session. The seed comes
-// from SARVINT_MODEL_SEED when set, else from the clock; SARVINT_MODEL_ACTIONS raises the count.
+// The seeds of the randomised user sessions. A fixed set runs every time, so that a red run can
+// be repeated; SARVINT_MODEL_SEED runs that one seed alone, and SARVINT_MODEL_FRESH_SEEDS=N adds
+// N seeds from the clock for long runs.
+QList<std::uint32_t> modelSeeds();
+
+// One randomised user session: its random numbers and the log of its actions.
+// SARVINT_MODEL_ACTIONS raises the number of actions.
 class RandomSession {
 public:
-    explicit RandomSession(int defaultActions = 2000);
+    explicit RandomSession(std::uint32_t seed, int defaultActions = 2000);
 
     std::uint32_t seed() const { return seed_; }
     int actions() const { return actions_; }

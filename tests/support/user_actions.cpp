@@ -1,9 +1,9 @@
 #include "support/user_actions.h"
 
-#include "app/startup.h"
+#include "widgets/form_looks.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -17,7 +17,7 @@ QStringList answering(const std::function<void()> &action) {
     QStringList texts;
     QTimer answer;
     answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&texts] {
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&texts] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         const auto buttons = box->buttons();
@@ -46,12 +46,44 @@ bool choose(QComboBox *list, int index) {
     return list->currentIndex() == index && !view->isVisible();
 }
 
-std::unique_ptr<TForm1> shownMainWindow() {
-    auto form = startUp();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
+QString spokenName(QWidget *control) {
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+QStringList misplaced(const QWidget *root, std::initializer_list<Placed> expected) {
+    QStringList problems;
+    for (const Placed &placed : expected) {
+        const auto *widget = root->findChild<const QWidget *>(QString::fromLatin1(placed.name));
+        if (!widget) {
+            problems << QStringLiteral("%1: missing").arg(QLatin1StringView(placed.name));
+            continue;
+        }
+        const QRect rect = widget->geometry();
+        if (rect != placed.rect)
+            problems << QStringLiteral("%1: at %2,%3 %4x%5, not %6,%7 %8x%9")
+                            .arg(QLatin1StringView(placed.name))
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(placed.rect.x())
+                            .arg(placed.rect.y())
+                            .arg(placed.rect.width())
+                            .arg(placed.rect.height());
+    }
+    return problems;
+}
+
+void prepareWindow(QWidget *window) {
+    window->setFont(looks::formFont());
+    window->setFixedSize(687, 467);
+}
+
+bool showWindow(QWidget *window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowExposed(window);
 }
 
 } // namespace ui

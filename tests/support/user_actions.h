@@ -1,30 +1,75 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
-class QAbstractButton;
 class QComboBox;
-class QWidget;
-class TForm1;
 
 namespace ui {
 
 // Runs an action as a user would, answering with OK every message box that it opens, and
 // returns the texts of those boxes in order. A box with any button but OK is reported as
 // "<not a one-button message>" so that a test cannot miss it.
-QStringList answering(const std::function<void()> &action);
+[[nodiscard]] QStringList answering(const std::function<void()> &action);
 
 // A left click on a shown control, with the messages it raised.
-QStringList click(QWidget *control);
+[[nodiscard]] QStringList click(QWidget *control);
 
 // Chooses an item of a pick list as a user would: opens its popup, moves to the row and
 // presses Return. False when the list did not end up at that item with its popup closed.
 [[nodiscard]] bool choose(QComboBox *list, int index);
 
-// The main window as start-up builds it, shown offscreen and active.
-std::unique_ptr<TForm1> shownMainWindow();
+// What a screen reader hears as the control's name: its accessible interface's name.
+QString spokenName(QWidget *control);
+
+// A control's expected place: its object name and rectangle within its parent.
+struct Placed {
+    const char *name;
+    QRect rect;
+};
+// The controls under root that are missing or stand elsewhere, one line each; empty when all
+// stand where they should.
+QStringList misplaced(const QWidget *root, std::initializer_list<Placed> expected);
+
+// A control found by its form name under root; a test fails on a nullptr.
+template <class W> W *control(const QObject *root, const char *name) {
+    return root->findChild<W *>(QString::fromLatin1(name));
+}
+
+// A tab page as the main window holds it: inside a tab control of the window's size and font,
+// shown offscreen and active.
+template <class Page> class HostedPage {
+public:
+    HostedPage() : window_(std::make_unique<QWidget>()) {
+        prepareWindow(window_.get());
+        auto *tabs = new QTabWidget(window_.get());
+        tabs->setObjectName(QStringLiteral("PageControl1"));
+        tabs->setGeometry(1, 32, 685, 434);
+        page_ = new Page(tabs);
+        tabs->addTab(page_, page_->objectName());
+        exposed_ = showWindow(window_.get());
+    }
+    Page *page() const { return page_; }
+    QWidget *window() const { return window_.get(); }
+    // False when the window could not be shown.
+    bool exposed() const { return exposed_; }
+    template <class W> W *control(const char *name) const { return ui::control<W>(page_, name); }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    Page *page_ = nullptr;
+    bool exposed_ = false;
+};
+
+// The main window's size and font, as the page's host has them.
+void prepareWindow(QWidget *window);
+bool showWindow(QWidget *window);
 
 } // namespace ui

@@ -1,0 +1,88 @@
+#include "app/about_window.h"
+
+#include "app/build_config.h"
+#include "app/platform/desktop_shell.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using looks::place;
+
+namespace {
+// The link label's looks: blue, bold and underlined.
+const QColor kLinkColour = Qt::blue;
+
+QLabel *linkLabel(QWidget *parent, const QString &address) {
+    auto *link = new QLabel(parent);
+    link->setTextFormat(Qt::RichText);
+    link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>")
+                      .arg(address.toHtmlEscaped(), kLinkColour.name(), address.toHtmlEscaped()));
+    link->setFont(looks::boldFont());
+    // Opened through the desktop shell, by mouse or by Tab and Enter.
+    link->setOpenExternalLinks(false);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setFocusPolicy(Qt::StrongFocus);
+    return link;
+}
+} // namespace
+
+TForm3::TForm3(QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("о программе"));
+    setFont(looks::formFont());
+    setFixedSize(385, 190);
+    move(352, 137);
+    // The main window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *ok = place(new QPushButton(QStringLiteral("Гут!"), this), "Button1", {8, 156, 370, 34});
+    auto *panel = place(new BevelPanel(this, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered), "Panel1",
+                        {0, 0, 385, 153});
+    auto *memo = place(new QPlainTextEdit(panel), "Memo1", {19, 8, 345, 121});
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The memo shows the button face, as the panel around it, in any colour scheme.
+    memo->setBackgroundRole(QPalette::Button);
+    memo->viewport()->setBackgroundRole(QPalette::Button);
+    // No margin, so each line of the text fits the memo's width on one line, as designed.
+    memo->document()->setDocumentMargin(0);
+    memo->setPlainText(aboutText());
+    memo->setAccessibleName(windowTitle());
+
+    auto *link = place(linkLabel(panel, webAddress()), "Label1", {120, 127, 141, 13});
+    link->adjustSize();
+
+    looks::chainTabOrder({ok, memo, link});
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(link, &QLabel::linkActivated, this, &TForm3::onLink);
+}
+
+QString TForm3::aboutText() {
+    return QStringLiteral("Данная программа предназначена для объективизации состояния\n"
+                          "больного. Данная версия распростараняется бесплатно и \"как \n"
+                          "есть\".\n"
+                          "Т.е. ввиду ее бесплатности автор не несет ответственности за\n"
+                          "использование программы в вашей лечебной деятельности.\n"
+                          "С удовольствием приму дельные замечания и предложения.\n"
+                          "Автор: А. В. Кворелов, г. Верхнедольск, НИИ скорой помощи.\n"
+                          "Если есть интерес к подобным разработкам, добро пожаловать на \n"
+                          "сайт проекта \"QUORVEL\":\n");
+}
+
+QString TForm3::webAddress() {
+    return QString::fromUtf8(build_config::kWebAddress);
+}
+
+// The shell's answer is not examined: without a browser nothing happens and nothing is said.
+void TForm3::onLink() {
+    desktopShell().openWebAddress(QUrl(webAddress()));
+}

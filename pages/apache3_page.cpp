@@ -1,0 +1,183 @@
+#include "pages/apache3_page.h"
+
+#include "pages/page_kit.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+#include "widgets/glyph_button.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QStyledItemDelegate>
+
+using looks::place;
+using Bevel = BevelPanel::Bevel;
+namespace input = apache3::input;
+
+namespace {
+
+constexpr int kRowHeight = 13;
+const QString kCaption = QStringLiteral("Оценка объективного статуса по шкале APACHE-III");
+
+// The diagnosis lists are laid out for rows of 13 pixels.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kRowHeight);
+        return size;
+    }
+};
+
+QListWidget *diagnosisList(QWidget *group, const char *name, const apache3::DiagnosisList &list) {
+    auto *box = place(new QListWidget(group), name, {8, 72, 273, 201});
+    box->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->setItemDelegate(new FixedRowDelegate(box));
+    box->setUniformItemSizes(true);
+    for (const apache3::DiagnosisRow &row : list.rows)
+        box->addItem(looks::text(row.text));
+    box->setAccessibleName(group->property("title").toString());
+    return box;
+}
+
+// Qt makes a row current, unselected, when the list takes the focus: only the selection counts.
+int selectedRow(const QListWidget *box) {
+    const QList<QListWidgetItem *> selected = box->selectedItems();
+    return selected.isEmpty() ? -1 : box->row(selected.front());
+}
+
+void clearSelection(QListWidget *box) {
+    box->clearSelection();
+    box->selectionModel()->clearCurrentIndex();
+}
+
+// The general number format: at most 15 significant digits, no trailing zeros, the user's
+// decimal separator.
+QString weightedScore(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+QString report(const apache3::Result &result) {
+    const apache3::Prognosis &prognosis = apache3::kBands[result.band].what;
+    return kCaption + QStringLiteral("\r равна ") + weightedScore(result.weighted) +
+           QStringLiteral("\r вероятность внутрибольничной смерти: ") + looks::text(prognosis.mortality) +
+           QStringLiteral("\r ожидаемое пребывание в ИТ: ") + looks::text(prognosis.stay);
+}
+
+} // namespace
+
+QComboBox *Apache3Page::pickList(QWidget *group, const char *name, looks::Rect rect, std::size_t input) {
+    const apache3::ListDescription &description = apache3::kLists[input];
+    QComboBox *list = pages::pickList(group, name, rect, description.list);
+    if (!description.hint.empty()) list->setToolTip(looks::text(description.hint));
+    lists_[input] = list;
+    return list;
+}
+
+Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet1"));
+
+    auto *panel = place(new BevelPanel(this), "Panel2", {0, 0, 677, 406});
+    auto *physiology =
+        looks::groupBox(panel, "GroupBox1", {8, 8, 177, 384}, QStringLiteral("Физиологическая шкала "));
+    pickList(physiology, "ComboBox1", {16, 16, 145, 21}, input::pulse);
+    pickList(physiology, "ComboBox2", {16, 38, 145, 21}, input::meanPressure);
+    pickList(physiology, "ComboBox3", {16, 60, 145, 21}, input::temperature);
+    pickList(physiology, "ComboBox4", {16, 82, 145, 21}, input::respiration);
+    pickList(physiology, "ComboBox5", {16, 105, 145, 21}, input::oxygenTension);
+    // ComboBox6 and ComboBox23 are a few pixels wider than the form: 145 clips their titles in common fonts.
+    pickList(physiology, "ComboBox6", {16, 127, 155, 21}, input::oxygenGradient);
+    pickList(physiology, "ComboBox7", {16, 149, 145, 21}, input::haematocrit);
+    pickList(physiology, "ComboBox8", {16, 216, 145, 21}, input::urine);
+    pickList(physiology, "ComboBox9", {16, 172, 145, 21}, input::whiteCells);
+    pickList(physiology, "ComboBox10", {16, 194, 145, 21}, input::creatinine);
+    pickList(physiology, "ComboBox11", {16, 238, 145, 21}, input::ureaNitrogen);
+    pickList(physiology, "ComboBox12", {16, 261, 145, 21}, input::sodium);
+    pickList(physiology, "ComboBox13", {16, 283, 145, 21}, input::albumin);
+    pickList(physiology, "ComboBox14", {16, 305, 145, 21}, input::bilirubin);
+    pickList(physiology, "ComboBox15", {16, 328, 145, 21}, input::glucose);
+    auto *acidBase =
+        looks::groupBox(panel, "GroupBox2", {192, 8, 185, 81}, QStringLiteral("Кислотно основное состояние"));
+    pickList(acidBase, "ComboBox16", {9, 24, 145, 21}, input::pco2);
+    pickList(acidBase, "ComboBox17", {9, 48, 145, 21}, input::ph);
+    auto *neurology =
+        looks::groupBox(panel, "GroupBox3", {192, 88, 185, 121}, QStringLiteral("неврологический статус"));
+    pickList(neurology, "ComboBox18", {8, 16, 170, 21}, input::obeysCommands);
+    pickList(neurology, "ComboBox19", {8, 40, 170, 21}, input::localisesPain);
+    pickList(neurology, "ComboBox20", {8, 64, 170, 21}, input::flexion);
+    QComboBox *rigidity = pickList(neurology, "ComboBox21", {8, 88, 170, 21}, input::rigidity);
+    // The longest title of the tab: a slightly narrower face shows it whole in the form's width.
+    QFont narrow = rigidity->font();
+    narrow.setStretch(90);
+    rigidity->setFont(narrow);
+    auto *ageAndChronic = looks::groupBox(panel, "GroupBox4", {192, 208, 185, 81},
+                                          QStringLiteral("Возраст и хроническая патология"));
+    pickList(ageAndChronic, "ComboBox22", {8, 24, 145, 21}, input::age);
+    pickList(ageAndChronic, "ComboBox23", {8, 48, 150, 21}, input::chronicDisease);
+    auto *diagnosis =
+        looks::groupBox(panel, "GroupBox5", {384, 8, 289, 281}, QStringLiteral("Категория патологии"));
+    nonOperativeButton_ = looks::radioButton(diagnosis, "RadioButton1", {11, 20, 164, 17},
+                                             QStringLiteral("неоперированные больные"));
+    operativeButton_ = looks::radioButton(diagnosis, "RadioButton2", {11, 40, 166, 17},
+                                          QStringLiteral("оперированные больные"));
+    nonOperativeList_ = diagnosisList(diagnosis, "ListBox1", apache3::kNonOperative);
+    operativeList_ = diagnosisList(diagnosis, "ListBox2", apache3::kOperative);
+    auto *resultPanel =
+        place(new BevelPanel(panel, Bevel::Raised, Bevel::Lowered), "Panel7", {192, 296, 399, 96});
+    resultLabel_ = place(new ResultLabel(resultPanel, kCaption), "Label1", {8, 9, 385, 81});
+    auto *calculate = looks::glyphButton(panel, "BitBtn1", {597, 296, 76, 33}, GlyphButton::Kind::Calculate);
+    auto *reset = looks::glyphButton(panel, "BitBtn2", {597, 336, 77, 33}, GlyphButton::Kind::Reset);
+
+    // Starting state before any handler is connected: non-operative patients, their list shown.
+    nonOperativeButton_->setChecked(true);
+    operativeList_->hide();
+    operativeList_->setEnabled(false);
+
+    looks::onChecked(nonOperativeButton_, this, [this] { setCategory(apache3::Category::NonOperative); });
+    looks::onChecked(operativeButton_, this, [this] { setCategory(apache3::Category::Operative); });
+    connect(calculate, &QPushButton::clicked, this, &Apache3Page::onCalculate);
+    connect(reset, &QPushButton::clicked, this, &Apache3Page::onReset);
+
+    // The urine-output list stands below the white-cell and creatinine lists; focus follows the screen.
+    QList<QWidget *> order;
+    for (std::size_t i :
+         {input::pulse, input::meanPressure, input::temperature, input::respiration, input::oxygenTension,
+          input::oxygenGradient, input::haematocrit, input::whiteCells, input::creatinine, input::urine})
+        order << lists_[i];
+    for (std::size_t i = input::ureaNitrogen; i < apache3::kListCount; ++i)
+        order << lists_[i];
+    order << nonOperativeButton_ << operativeButton_ << nonOperativeList_ << operativeList_ << calculate
+          << reset;
+    looks::chainTabOrder(order);
+}
+
+void Apache3Page::onCalculate() {
+    std::array<int, apache3::kListCount> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = lists_[i]->currentIndex();
+    const bool operative = operativeButton_->isChecked();
+    const auto outcome =
+        apache3::evaluate(items, operative ? apache3::Category::Operative : apache3::Category::NonOperative,
+                          selectedRow(operative ? operativeList_ : nonOperativeList_));
+    if (const auto *result = pages::resultOrAsk(this, outcome)) resultLabel_->setText(report(*result));
+}
+
+void Apache3Page::onReset() {
+    resultLabel_->setText(kCaption);
+    for (QComboBox *list : lists_)
+        list->setCurrentIndex(0);
+    clearSelection(nonOperativeList_);
+    clearSelection(operativeList_);
+}
+
+// The category shows and enables its own diagnosis list; each list keeps its selection.
+void Apache3Page::setCategory(apache3::Category category) {
+    const bool operative = category == apache3::Category::Operative;
+    nonOperativeList_->setVisible(!operative);
+    nonOperativeList_->setEnabled(!operative);
+    operativeList_->setVisible(operative);
+    operativeList_->setEnabled(operative);
+}

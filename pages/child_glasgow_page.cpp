@@ -1,0 +1,128 @@
+#include "pages/child_glasgow_page.h"
+
+#include "pages/page_kit.h"
+#include "scores/child_glasgow/child_glasgow_core.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+
+using BevelPanel::Bevel::Lowered;
+using BevelPanel::Bevel::Raised;
+using looks::place;
+using Kind = GlyphButton::Kind;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Оценка по шкале Глазго у детей");
+const QString kPrefix = QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет ");
+const QString kNorms = QStringLiteral("Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 баллов, "
+                                      "1-2года -13 баллов, старше 2 лет -14 баллов ");
+
+RadioGroup *responseGroup(QWidget *parent, const char *name, looks::Rect rect, const PickList &list) {
+    auto *group = place(new RadioGroup(parent, looks::text(list.caption)), name, rect);
+    group->setItems(pages::itemTexts(list));
+    return group;
+}
+
+} // namespace
+
+ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : QWidget(parent) {
+    using namespace child_glasgow;
+    setObjectName(QStringLiteral("TabSheet4"));
+
+    auto *panel = place(new BevelPanel(this), "Panel16", {0, 0, 677, 406});
+    auto *left = place(new BevelPanel(panel), "Panel17", {2, 8, 334, 306});
+    olderButton_ = looks::radioButton(left, "RadioButton7", {33, 16, 113, 17}, QStringLiteral("старше года"));
+    infantButton_ =
+        looks::radioButton(left, "RadioButton8", {122, 16, 113, 17}, QStringLiteral("младше года"));
+    auto *leftGroups = place(new BevelPanel(left), "Panel18", {1, 42, 332, 263});
+    eyeGroup_ = responseGroup(leftGroups, "RadioGroup1", {22, 8, 257, 105}, kEyeList);
+    motorGroup_ = responseGroup(leftGroups, "RadioGroup2", {22, 118, 257, 131}, kOlderMotorList);
+    auto *right = place(new BevelPanel(panel), "Panel19", {336, 8, 340, 306});
+    overFiveButton_ =
+        looks::radioButton(right, "RadioButton9", {33, 13, 91, 17}, QStringLiteral("Старше 5 лет"));
+    twoToFiveButton_ =
+        looks::radioButton(right, "RadioButton10", {123, 13, 54, 17}, QStringLiteral("2-5лет"));
+    underTwoButton_ =
+        looks::radioButton(right, "RadioButton11", {178, 12, 113, 20}, QStringLiteral("0-2 года"));
+    auto *rightGroups = place(new BevelPanel(right), "Panel20", {1, 42, 338, 263});
+    verbalGroup_ = responseGroup(rightGroups, "RadioGroup3", {25, 10, 290, 238}, kOverFiveVerbalList);
+    auto *bottom = place(new BevelPanel(panel, Raised, Lowered), "Panel21", {1, 317, 675, 88});
+    auto *labelFrame = place(new BevelPanel(bottom, Lowered, Lowered), "Panel22", {8, 8, 548, 74});
+    resultLabel_ = place(new ResultLabel(labelFrame, kCaption), "Label4", {8, 8, 529, 58});
+    auto *buttons = place(new BevelPanel(bottom, Raised, Raised), "Panel23", {559, 3, 113, 83});
+    auto *calculate = looks::glyphButton(buttons, "BitBtn11", {18, 5, 75, 34}, Kind::Calculate);
+    auto *reset = looks::glyphButton(buttons, "BitBtn12", {18, 43, 75, 34}, Kind::Reset);
+
+    // The start state comes before the handlers are connected, so that none runs now.
+    olderButton_->setChecked(true);
+    overFiveButton_->setChecked(true);
+    underTwoButton_->setEnabled(false);
+    motorGroup_->setEnabled(false);
+    verbalGroup_->setEnabled(false);
+
+    // Each group is opened by the first choice in the one before it.
+    connect(eyeGroup_, &RadioGroup::itemClicked, motorGroup_, [this] { motorGroup_->setEnabled(true); });
+    connect(motorGroup_, &RadioGroup::itemClicked, verbalGroup_, [this] { verbalGroup_->setEnabled(true); });
+    looks::onChecked(olderButton_, this, &ChildGlasgowPage::onOlderThanAYear);
+    looks::onChecked(infantButton_, this, &ChildGlasgowPage::onYoungerThanAYear);
+    looks::onChecked(overFiveButton_, this, &ChildGlasgowPage::onOverFive);
+    looks::onChecked(twoToFiveButton_, this, &ChildGlasgowPage::onTwoToFive);
+    looks::onChecked(underTwoButton_, this, &ChildGlasgowPage::onUnderTwo);
+    connect(calculate, &QPushButton::clicked, this, &ChildGlasgowPage::onCalculate);
+    connect(reset, &QPushButton::clicked, this, &ChildGlasgowPage::onReset);
+
+    QList<QWidget *> order = {olderButton_, infantButton_};
+    for (RadioGroup *group : {eyeGroup_, motorGroup_})
+        for (QRadioButton *button : group->buttons())
+            order << button;
+    order << overFiveButton_ << twoToFiveButton_ << underTwoButton_;
+    for (QRadioButton *button : verbalGroup_->buttons())
+        order << button;
+    order << calculate << reset;
+    looks::chainTabOrder(order);
+}
+
+void ChildGlasgowPage::onOlderThanAYear() {
+    looks::uncheck(underTwoButton_); // may leave the age-band switch with none checked; the 0-2 list stays
+    underTwoButton_->setEnabled(false);
+    motorGroup_->setItems(pages::itemTexts(child_glasgow::kOlderMotorList));
+}
+
+// "0-2 года" goes with the infant, although still disabled when it is checked.
+void ChildGlasgowPage::onYoungerThanAYear() {
+    underTwoButton_->setChecked(true);
+    underTwoButton_->setEnabled(true);
+    motorGroup_->setItems(pages::itemTexts(child_glasgow::kInfantMotorList));
+}
+
+void ChildGlasgowPage::onOverFive() {
+    olderButton_->setChecked(true);
+    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kOverFiveVerbalList));
+}
+
+void ChildGlasgowPage::onTwoToFive() {
+    olderButton_->setChecked(true);
+    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kTwoToFiveVerbalList));
+}
+
+void ChildGlasgowPage::onUnderTwo() {
+    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kUnderTwoVerbalList));
+}
+
+void ChildGlasgowPage::onCalculate() {
+    const auto outcome = child_glasgow::evaluate(eyeGroup_->itemIndex(), motorGroup_->itemIndex(),
+                                                 verbalGroup_->itemIndex(), infantButton_->isChecked());
+    if (const int *total = pages::resultOrAsk(this, outcome))
+        resultLabel_->setText(kPrefix + pages::wholeNumber(*total) + QChar(u'\r') + kNorms);
+}
+
+void ChildGlasgowPage::onReset() {
+    eyeGroup_->setItemIndex(-1);
+    motorGroup_->setItemIndex(-1);
+    verbalGroup_->setItemIndex(-1);
+    motorGroup_->setEnabled(false);
+    verbalGroup_->setEnabled(false);
+    olderButton_->setChecked(true);
+    overFiveButton_->setChecked(true);
+    resultLabel_->setText(kCaption);
+}

@@ -1,0 +1,163 @@
+#include "pages/crib_apgar_page.h"
+
+#include "pages/page_kit.h"
+#include "widgets/form_looks.h"
+#include "widgets/jpeg_picture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+
+using looks::place;
+using Bevel = BevelPanel::Bevel;
+using Kind = GlyphButton::Kind;
+
+namespace {
+
+const QString kCribHeading = QStringLiteral(
+    "Расчет индекса оценки тяжести новорожденных по шкале CRIB ( Clinical Risk Index for Baby )");
+const QString kCribPrefix = QStringLiteral("индекс оценки по шкале CRIB равен ");
+const QString kApgarHeading = QStringLiteral("оценка по шкале АПГАР");
+const QString kApgarPrefix = QStringLiteral("оценка по шкале АПГАР в баллах равна ");
+
+// The alarm frame: black around red, where the photograph leaves its panels' margins.
+const QColor kAlarmOuter = Qt::black;
+const QColor kAlarmInner{255, 0, 0};
+
+template <std::size_t N> std::array<int, N> indicesOf(const std::array<QComboBox *, N> &lists) {
+    std::array<int, N> indices{};
+    for (std::size_t i = 0; i < N; ++i)
+        indices[i] = lists[i]->currentIndex();
+    return indices;
+}
+
+} // namespace
+
+CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet2"));
+
+    auto *top = place(new BevelPanel(this), "Panel3", {0, 0, 677, 272});
+    // Each CRIB list sits in a group named by the list's caption.
+    const auto cribList = [this, top](std::size_t list, const char *groupName, looks::Rect group,
+                                      const char *name, looks::Rect rect) {
+        auto *box = looks::groupBox(top, groupName, group, looks::text(crib::kLists[list].caption));
+        cribLists_[list] = pages::pickList(box, name, rect, crib::kLists[list]);
+    };
+    cribList(0, "GroupBox6", {8, 31, 201, 73}, "ComboBox24", {19, 24, 161, 21});
+    cribList(1, "GroupBox7", {8, 111, 201, 72}, "ComboBox25", {16, 24, 167, 21});
+    cribList(2, "GroupBox8", {8, 191, 201, 71}, "ComboBox26", {16, 24, 168, 21});
+    cribList(3, "GroupBox9", {216, 31, 201, 72}, "ComboBox27", {16, 24, 161, 21});
+    cribList(4, "GroupBox10", {216, 111, 201, 71}, "ComboBox28", {16, 24, 158, 21});
+    cribList(5, "GroupBox11", {216, 191, 201, 71}, "ComboBox29", {16, 24, 158, 21});
+
+    outerFrame_ = place(new BevelPanel(top, Bevel::Lowered, Bevel::Lowered), "Panel5", {432, 1, 244, 270});
+    innerFrame_ =
+        place(new BevelPanel(outerFrame_, Bevel::Lowered, Bevel::Lowered), "Panel6", {24, 11, 201, 240});
+    // Drawn at its natural size from the top-left corner: the lowest rows stay out of sight.
+    auto *photograph = place(new QLabel(innerFrame_), "Image1", {5, 5, 190, 229});
+    photograph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    photograph->setPixmap(QPixmap::fromImage(infantPhotograph(qApp->devicePixelRatio())));
+    photograph->setAccessibleName(QStringLiteral("фотография новорожденного"));
+
+    cribButton_ = looks::radioButton(top, "RadioButton3", {24, 8, 65, 17}, QStringLiteral("CRIB"));
+    apgarButton_ = looks::radioButton(top, "RadioButton4", {96, 8, 113, 17}, QStringLiteral("АПГАР"));
+    cribButton_->setChecked(true);
+
+    apgarPanel_ = place(new BevelPanel(top, Bevel::Raised, Bevel::Lowered), "Panel11", {8, 32, 409, 230});
+    const auto apgarList = [this](std::size_t list, const char *name, looks::Rect rect) {
+        QComboBox *combo = pages::pickList(apgarPanel_, name, rect, apgar::kLists[list]);
+        combo->setFont(looks::largeListFont());
+        apgarLists_[list] = combo;
+    };
+    apgarList(0, "ComboBox30", {16, 16, 192, 28});
+    // The right-hand lists reach to the panel's inner edge: at 187 pixels, from 215, the large
+    // font cuts off the end of "Медленное, нерегул." and "Бледный, синюшный".
+    apgarList(1, "ComboBox31", {210, 16, 197, 28});
+    apgarList(2, "ComboBox32", {16, 96, 192, 28});
+    apgarList(3, "ComboBox33", {70, 176, 332, 28});
+    apgarList(4, "ComboBox34", {210, 96, 197, 28});
+    apgarPanel_->hide();
+    apgarPanel_->setEnabled(false);
+
+    auto *bottom = place(new BevelPanel(this, Bevel::Raised, Bevel::Lowered), "Panel4", {0, 274, 677, 132});
+    auto *labelFrame =
+        place(new BevelPanel(bottom, Bevel::Lowered, Bevel::Lowered), "Panel9", {8, 8, 562, 115});
+    resultLabel_ = place(new ResultLabel(labelFrame, kCribHeading), "Label2", {8, 8, 545, 73});
+    auto *buttons = place(new BevelPanel(bottom, Bevel::Raised, Bevel::Raised), "Panel10", {573, 8, 99, 115});
+    calculateCribButton_ = looks::glyphButton(buttons, "BitBtn3", {14, 16, 75, 34}, Kind::Calculate);
+    resetCribButton_ = looks::glyphButton(buttons, "BitBtn4", {14, 56, 75, 34}, Kind::Reset);
+    resetApgarButton_ = looks::glyphButton(buttons, "BitBtn6", {13, 56, 75, 34}, Kind::Reset);
+    calculateApgarButton_ = looks::glyphButton(buttons, "BitBtn5", {13, 16, 75, 34}, Kind::Calculate);
+    resetApgarButton_->hide();
+    calculateApgarButton_->hide();
+
+    QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
+    order << cribButton_ << apgarButton_;
+    order.append(QList<QWidget *>(apgarLists_.begin(), apgarLists_.end()));
+    order << calculateCribButton_ << resetCribButton_ << resetApgarButton_ << calculateApgarButton_;
+    looks::chainTabOrder(order);
+
+    connect(calculateCribButton_, &QPushButton::clicked, this, &CribApgarPage::onCalculateCrib);
+    connect(resetCribButton_, &QPushButton::clicked, this, &CribApgarPage::onResetCrib);
+    connect(calculateApgarButton_, &QPushButton::clicked, this, &CribApgarPage::onCalculateApgar);
+    connect(resetApgarButton_, &QPushButton::clicked, this, &CribApgarPage::onResetApgar);
+    looks::onChecked(cribButton_, this, [this] { setMode(Mode::Crib); });
+    looks::onChecked(apgarButton_, this, [this] { setMode(Mode::Apgar); });
+}
+
+// The frame follows the result on the label: an alarming result sets it, any other clears it.
+void CribApgarPage::setAlarmFrame(bool alarm) {
+    if (alarm) {
+        outerFrame_->setColor(kAlarmOuter);
+        innerFrame_->setColor(kAlarmInner);
+    } else {
+        outerFrame_->resetColor();
+        innerFrame_->resetColor();
+    }
+}
+
+void CribApgarPage::onCalculateCrib() {
+    if (const auto *result = pages::resultOrAsk(this, crib::evaluate(indicesOf(cribLists_)))) {
+        const Verdict &verdict = crib::kBands[result->band].what;
+        resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
+        setAlarmFrame(verdict.alarm);
+    }
+}
+
+void CribApgarPage::onResetCrib() {
+    setAlarmFrame(false);
+    for (QComboBox *list : cribLists_)
+        list->setCurrentIndex(0);
+    resultLabel_->setText(kCribHeading);
+}
+
+void CribApgarPage::onCalculateApgar() {
+    if (const auto *result = pages::resultOrAsk(this, apgar::evaluate(indicesOf(apgarLists_)))) {
+        const Verdict &verdict = apgar::kBands[result->band].what;
+        resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
+        setAlarmFrame(verdict.alarm);
+    }
+}
+
+void CribApgarPage::onResetApgar() {
+    for (QComboBox *list : apgarLists_)
+        list->setCurrentIndex(0);
+    resultLabel_->setText(kApgarHeading);
+    setAlarmFrame(false);
+}
+
+// The radio buttons share their panel, so checking one clears the other; the frame stays as it is.
+void CribApgarPage::setMode(Mode mode) {
+    const bool apgar = mode == Mode::Apgar;
+    apgarPanel_->setVisible(apgar);
+    apgarPanel_->setEnabled(apgar);
+    for (GlyphButton *button : {calculateCribButton_, resetCribButton_}) {
+        button->setVisible(!apgar);
+        button->setEnabled(!apgar);
+    }
+    for (GlyphButton *button : {calculateApgarButton_, resetApgarButton_}) {
+        button->setVisible(apgar);
+        button->setEnabled(true);
+    }
+    resultLabel_->setText(apgar ? kApgarHeading : kCribHeading);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <array>
+
+#include "scores/apgar/apgar_core.h"
+#include "scores/crib/crib_core.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/glyph_button.h"
+#include "widgets/result_label.h"
+
+// The newborn tab: CRIB and APGAR share one result label, one place for their buttons and the
+// photograph, whose frame turns black and red while the label shows an alarming result.
+// Its controls carry the form's names (ComboBox24, Panel5, BitBtn3, ...).
+class CribApgarPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CribApgarPage(QWidget *parent = nullptr);
+
+    enum class Mode { Crib, Apgar };
+
+private:
+    void setMode(Mode mode);
+    void setAlarmFrame(bool alarm);
+    void onCalculateCrib();
+    void onResetCrib();
+    void onCalculateApgar();
+    void onResetApgar();
+
+    std::array<QComboBox *, crib::kLists.size()> cribLists_{};   // in the order of the core's lists
+    std::array<QComboBox *, apgar::kLists.size()> apgarLists_{}; // in the order of the core's lists
+    BevelPanel *outerFrame_;
+    BevelPanel *innerFrame_;
+    QRadioButton *cribButton_;
+    QRadioButton *apgarButton_;
+    BevelPanel *apgarPanel_; // lies over the CRIB lists
+    ResultLabel *resultLabel_;
+    GlyphButton *calculateCribButton_;
+    GlyphButton *resetCribButton_;
+    GlyphButton *calculateApgarButton_;
+    GlyphButton *resetApgarButton_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <variant>
+
+#include "scores/common/pick_list.h"
+#include "widgets/form_looks.h"
+#include "widgets/question.h"
+
+// What every page does with a score's tables and outcomes.
+namespace pages {
+
+QStringList itemTexts(const PickList &list);
+
+// A pick list filled from its table, at item 0, named by its caption.
+QComboBox *pickList(QWidget *parent, const char *name, looks::Rect rect, const PickList &list);
+
+// Whole-number scores are written in plain decimal digits, whatever the locale.
+inline QString wholeNumber(int value) {
+    return QString::number(value);
+}
+
+// The result of an outcome, or nothing after its question was asked.
+template <class Result> const Result *resultOrAsk(QWidget *page, const Outcome<Result> &outcome) {
+    if (const auto *question = std::get_if<Question>(&outcome)) {
+        showQuestion(page, looks::text(question->text));
+        return nullptr;
+    }
+    return &std::get<Result>(outcome);
+}
+
+} // namespace pages

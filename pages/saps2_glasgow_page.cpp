@@ -1,0 +1,160 @@
+#include "pages/saps2_glasgow_page.h"
+
+#include "pages/page_kit.h"
+#include "scores/glasgow/glasgow_core.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+
+using looks::place;
+using Bevel = BevelPanel::Bevel;
+using Kind = GlyphButton::Kind;
+
+namespace {
+
+const QString kSapsCaption = QStringLiteral("Оценка состояния больного по шкале SAPS -II составляет:");
+const QString kSapsPrefix = QStringLiteral("Оценка в баллах по шкале SAPS-II равна ");
+const QString kGlasgowCaption = QStringLiteral("Оценка по шкале Глазго:");
+// The SAPS II mode writes the Glasgow total without a colon and without a state.
+const QString kGlasgowTotalPrefix = QStringLiteral("Оценка по шкале Глазго ");
+const QString kGlasgowOnlyPrefix = QStringLiteral("Оценка по шкале Глазго: ");
+
+// 215 wide rather than the form's 207: in common sans-serif faces "Злокачественное заболевание
+// крови" needs it to show whole; the lists still lie well inside their panel.
+QComboBox *titledList(QWidget *panel, const char *name, int top, const PickList &table) {
+    return pages::pickList(panel, name, {18, top, 215, 21}, table);
+}
+
+} // namespace
+
+Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet3"));
+
+    auto *panel = place(new BevelPanel(this), "Panel8", {0, 0, 677, 406});
+    auto *top = place(new BevelPanel(panel), "Panel12", {1, 1, 675, 296});
+    // Each physiology list sits in a group named by the list's caption.
+    const auto physiologyList = [this, top](std::size_t list, const char *groupName, looks::Rect group,
+                                            const char *name, int listTop) {
+        auto *box = looks::groupBox(top, groupName, group, looks::text(saps2::kPhysiology[list].caption));
+        physiologyLists_[list] = pages::pickList(box, name, {16, listTop, 145, 21}, saps2::kPhysiology[list]);
+    };
+    physiologyList(0, "GroupBox12", {16, 36, 185, 49}, "ComboBox35", 16);
+    physiologyList(1, "GroupBox13", {16, 88, 185, 49}, "ComboBox36", 16);
+    physiologyList(2, "GroupBox14", {16, 138, 185, 49}, "ComboBox37", 16);
+    physiologyList(3, "GroupBox15", {16, 189, 185, 49}, "ComboBox38", 16);
+    physiologyList(4, "GroupBox16", {16, 242, 185, 49}, "ComboBox39", 19);
+    physiologyList(5, "GroupBox17", {224, 35, 185, 44}, "ComboBox40", 16);
+    physiologyList(6, "GroupBox18", {224, 78, 185, 44}, "ComboBox41", 16);
+    physiologyList(7, "GroupBox19", {224, 121, 185, 44}, "ComboBox42", 16);
+    physiologyList(8, "GroupBox20", {223, 164, 185, 43}, "ComboBox43", 16);
+    physiologyList(9, "GroupBox21", {223, 206, 185, 43}, "ComboBox44", 16);
+    physiologyList(10, "GroupBox22", {223, 248, 185, 43}, "ComboBox45", 16);
+    auto *titled = place(new BevelPanel(top, Bevel::Raised, Bevel::Lowered), "Panel14", {424, 40, 241, 251});
+    admissionList_ = titledList(titled, "ComboBox46", 16, saps2::kAdmission);
+    chronicList_ = titledList(titled, "ComboBox47", 52, saps2::kChronic);
+    ageList_ = titledList(titled, "ComboBox48", 89, saps2::kAge);
+    eyeList_ = titledList(titled, "ComboBox49", 126, glasgow::kEye);
+    motorList_ = titledList(titled, "ComboBox50", 163, glasgow::kMotor);
+    verbalList_ = titledList(titled, "ComboBox51", 206, glasgow::kVerbal);
+    sapsModeButton_ =
+        looks::radioButton(top, "RadioButton5", {21, 8, 156, 17}, QStringLiteral("Оценить по SAPS и Глазго"));
+    glasgowModeButton_ =
+        looks::radioButton(top, "RadioButton6", {194, 8, 113, 17}, QStringLiteral("Только по Глазго"));
+    sapsModeButton_->setChecked(true);
+
+    auto *bottom = place(new BevelPanel(panel), "Panel13", {1, 297, 675, 108});
+    auto *labels = place(new BevelPanel(bottom, Bevel::Lowered, Bevel::Lowered), "Panel15", {8, 8, 548, 93});
+    sapsLabel_ = place(new ResultLabel(labels, kSapsCaption), "Label3", {8, 8, 521, 41});
+    glasgowLabel_ = place(new ResultLabel(labels, kGlasgowCaption), "Label5", {10, 52, 521, 35});
+    calculateSapsButton_ = looks::glyphButton(bottom, "BitBtn7", {576, 15, 75, 34}, Kind::Calculate);
+    resetSapsButton_ = looks::glyphButton(bottom, "BitBtn8", {576, 56, 75, 34}, Kind::Reset);
+    calculateGlasgowButton_ = looks::glyphButton(bottom, "BitBtn9", {576, 15, 75, 34}, Kind::Calculate);
+    resetGlasgowButton_ = looks::glyphButton(bottom, "BitBtn10", {576, 56, 75, 34}, Kind::Reset);
+    calculateGlasgowButton_->hide();
+    resetGlasgowButton_->hide();
+
+    QList<QWidget *> order;
+    for (QComboBox *list : sapsLists())
+        order << list;
+    for (QComboBox *list : glasgowLists())
+        order << list;
+    order << sapsModeButton_ << glasgowModeButton_ << resetSapsButton_ << calculateSapsButton_
+          << calculateGlasgowButton_ << resetGlasgowButton_;
+    looks::chainTabOrder(order);
+
+    connect(calculateSapsButton_, &QPushButton::clicked, this, &Saps2GlasgowPage::onCalculateSaps);
+    connect(resetSapsButton_, &QPushButton::clicked, this, &Saps2GlasgowPage::onResetSaps);
+    connect(calculateGlasgowButton_, &QPushButton::clicked, this, &Saps2GlasgowPage::onCalculateGlasgow);
+    connect(resetGlasgowButton_, &QPushButton::clicked, this, &Saps2GlasgowPage::onResetGlasgow);
+    looks::onChecked(sapsModeButton_, this, [this] { setMode(Mode::SapsWithGlasgow); });
+    looks::onChecked(glasgowModeButton_, this, [this] { setMode(Mode::GlasgowOnly); });
+}
+
+std::array<QComboBox *, saps2::kPhysiology.size() + 3> Saps2GlasgowPage::sapsLists() const {
+    std::array<QComboBox *, saps2::kPhysiology.size() + 3> lists{};
+    std::copy(physiologyLists_.begin(), physiologyLists_.end(), lists.begin());
+    lists[saps2::kPhysiology.size()] = admissionList_;
+    lists[saps2::kPhysiology.size() + 1] = chronicList_;
+    lists[saps2::kPhysiology.size() + 2] = ageList_;
+    return lists;
+}
+
+void Saps2GlasgowPage::onCalculateSaps() {
+    saps2::Inputs inputs;
+    for (std::size_t i = 0; i < physiologyLists_.size(); ++i)
+        inputs.physiology[i] = physiologyLists_[i]->currentIndex();
+    inputs.admission = admissionList_->currentIndex();
+    inputs.chronic = chronicList_->currentIndex();
+    inputs.age = ageList_->currentIndex();
+    inputs.eye = eyeList_->currentIndex();
+    inputs.motor = motorList_->currentIndex();
+    inputs.verbal = verbalList_->currentIndex();
+    if (const auto *result = pages::resultOrAsk(this, saps2::evaluate(inputs))) {
+        sapsLabel_->setText(kSapsPrefix + pages::wholeNumber(result->total) +
+                            looks::text(saps2::kPrognoses[result->prognosis].what.text));
+        glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
+    }
+}
+
+void Saps2GlasgowPage::onResetSaps() {
+    sapsLabel_->setText(kSapsCaption);
+    glasgowLabel_->setText(kGlasgowCaption);
+    for (QComboBox *list : sapsLists())
+        list->setCurrentIndex(0);
+    for (QComboBox *list : glasgowLists())
+        list->setCurrentIndex(0);
+}
+
+void Saps2GlasgowPage::onCalculateGlasgow() {
+    const auto outcome =
+        glasgow::evaluate(eyeList_->currentIndex(), motorList_->currentIndex(), verbalList_->currentIndex());
+    if (const auto *result = pages::resultOrAsk(this, outcome))
+        glasgowLabel_->setText(kGlasgowOnlyPrefix + pages::wholeNumber(result->score) +
+                               looks::text(glasgow::kStates[result->band].what.text));
+}
+
+void Saps2GlasgowPage::onResetGlasgow() {
+    for (QComboBox *list : glasgowLists())
+        list->setCurrentIndex(0);
+    glasgowLabel_->setText(kGlasgowCaption);
+    eyeList_->setFocus();
+}
+
+// Glasgow alone greys out the SAPS lists, which keep their items, and hides the SAPS label;
+// back to SAPS II the Glasgow lists start afresh. The Glasgow label keeps its text either way.
+void Saps2GlasgowPage::setMode(Mode mode) {
+    const bool glasgowOnly = mode == Mode::GlasgowOnly;
+    calculateSapsButton_->setVisible(!glasgowOnly);
+    resetSapsButton_->setVisible(!glasgowOnly);
+    calculateGlasgowButton_->setVisible(glasgowOnly);
+    resetGlasgowButton_->setVisible(glasgowOnly);
+    for (QComboBox *list : sapsLists())
+        list->setEnabled(!glasgowOnly);
+    if (glasgowOnly) {
+        sapsLabel_->hide();
+        eyeList_->setFocus();
+    } else {
+        for (QComboBox *list : glasgowLists())
+            list->setCurrentIndex(0);
+        sapsLabel_->show();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "scores/common/pick_list.h"
+
+// CRIB, the newborn's clinical risk index: six lists without a title item (item 0 is a real
+// value), summed into an index of 0 to 23 with a mortality estimate.
+namespace crib {
+
+inline constexpr std::string_view kBirthWeightItems[] = {">1350", "1350-851", "850-701", "<=700"};
+inline constexpr int kBirthWeightPoints[] = {0, 1, 4, 7};
+
+inline constexpr std::string_view kGestationItems[] = {">24", "<=24"};
+inline constexpr int kGestationPoints[] = {0, 1};
+
+// The last item really ends in a blank: the list shows it as it always has.
+inline constexpr std::string_view kMalformationItems[] = {"нет", "не остро опасные", "остро опасные "};
+inline constexpr int kMalformationPoints[] = {0, 1, 3};
+
+inline constexpr std::string_view kBaseExcessItems[] = {">-7.0 ммоль/л", "-7,0 - -9,9 ммоль/л",
+                                                        "-10,0- -14,9 ммоль/л", "<=-15.0 ммоль/л"};
+inline constexpr int kBaseExcessPoints[] = {0, 1, 2, 3};
+
+inline constexpr std::string_view kMinFiO2Items[] = {"<=0.4", "0.41-0.60", "0.61-0.90", "0.91-1.00"};
+inline constexpr int kMinFiO2Points[] = {0, 2, 3, 4};
+
+// The first band ends at 0.40, where the next one begins at 0.41.
+inline constexpr std::string_view kMaxFiO2Items[] = {"<=0.40", "0.41-0.80", "0.81-0.90", "0.91-1.00"};
+inline constexpr int kMaxFiO2Points[] = {0, 1, 3, 5};
+
+// The lists in the order they are read and shown, each named by the caption of its group.
+inline constexpr std::array<PickList, 6> kLists = {
+    PickList::withoutTitle("вес при рождении (г)", kBirthWeightItems, kBirthWeightPoints),
+    PickList::withoutTitle("продолжительность беременности", kGestationItems, kGestationPoints),
+    PickList::withoutTitle("врожденные пороки", kMalformationItems, kMalformationPoints),
+    PickList::withoutTitle("мах избыток оснований первые 12ч", kBaseExcessItems, kBaseExcessPoints),
+    PickList::withoutTitle("миним FiO2 первые 12ч", kMinFiO2Items, kMinFiO2Points),
+    PickList::withoutTitle("мах FiO2 в первые 12ч", kMaxFiO2Items, kMaxFiO2Points),
+};
+
+inline constexpr int kHighestIndex = 23;
+
+inline constexpr Band<Verdict> kBands[] = {
+    {5, {" летальность до 8%"}},
+    {10, {" летальность до 40%"}},
+    {15, {" летальность до 70%"}},
+    {kHighestIndex, {" летальность до 90%", true}},
+};
+
+// Item indices of the six lists, in the order of kLists.
+using Choices = std::array<int, kLists.size()>;
+
+// The CRIB index and its band. A list cannot be left unchosen on the tab; an index outside its
+// list is answered with the list's caption, like any input that is missing.
+Outcome<BandedScore> evaluate(const Choices &choices);
+
+} // namespace crib

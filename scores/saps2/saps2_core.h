@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "scores/common/pick_list.h"
+#include "scores/glasgow/glasgow_core.h"
+
+// SAPS II: eleven physiology lists that always hold a scored range, three titled lists
+// (admission type, chronic disease, age) and the Glasgow component.
+namespace saps2 {
+
+// Each physiology item covers its range so that every measured value falls into exactly one
+// item; the points stay bound to the positions.
+inline constexpr std::string_view kHeartRateItems[] = {"<40", "40-69", "70-119", "120-159", ">=160"};
+inline constexpr int kHeartRatePoints[] = {11, 2, 0, 4, 7};
+inline constexpr std::string_view kPressureItems[] = {"<70", "70-99", "100-199", ">=200"};
+inline constexpr int kPressurePoints[] = {13, 5, 0, 2};
+inline constexpr std::string_view kTemperatureItems[] = {"<39", ">=39"};
+inline constexpr int kTemperaturePoints[] = {0, 3};
+inline constexpr std::string_view kOxygenationItems[] = {"<100", "100-199", ">=200"};
+inline constexpr int kOxygenationPoints[] = {11, 9, 6};
+inline constexpr std::string_view kWhiteCellItems[] = {"<1", "1-19.9", ">19.9"};
+inline constexpr int kWhiteCellPoints[] = {12, 0, 3};
+inline constexpr std::string_view kUreaItems[] = {"<10", "10-29.9", ">29.9"};
+inline constexpr int kUreaPoints[] = {0, 6, 10};
+inline constexpr std::string_view kPotassiumItems[] = {"<3", "3-4.9", ">=5"};
+inline constexpr int kPotassiumPoints[] = {3, 0, 3};
+inline constexpr std::string_view kSodiumItems[] = {"<125", "125-144", ">=145"};
+inline constexpr int kSodiumPoints[] = {5, 0, 1};
+inline constexpr std::string_view kBicarbonateItems[] = {"<15", "15-19.9", ">=20"};
+inline constexpr int kBicarbonatePoints[] = {6, 3, 0};
+inline constexpr std::string_view kBilirubinItems[] = {"<68.4", "68.4-102.5", ">=102.6"};
+inline constexpr int kBilirubinPoints[] = {0, 4, 9};
+inline constexpr std::string_view kUrineItems[] = {"<500", "500-999", ">=1000"};
+inline constexpr int kUrinePoints[] = {11, 4, 0};
+
+// ComboBox35 to ComboBox45, in that order, named by the captions of their group boxes.
+inline constexpr std::array<PickList, 11> kPhysiology = {
+    PickList::withoutTitle("ЧСС/мин", kHeartRateItems, kHeartRatePoints),
+    PickList::withoutTitle("среднее АД", kPressureItems, kPressurePoints),
+    PickList::withoutTitle("температура тела", kTemperatureItems, kTemperaturePoints),
+    PickList::withoutTitle("РаО2/FiO2", kOxygenationItems, kOxygenationPoints),
+    PickList::withoutTitle("количество лейкоцитов", kWhiteCellItems, kWhiteCellPoints),
+    PickList::withoutTitle("мочевина сыворотки ммоль/л", kUreaItems, kUreaPoints),
+    PickList::withoutTitle("К сыворотки ммоль/л", kPotassiumItems, kPotassiumPoints),
+    PickList::withoutTitle("Na сыворотки ммоль/л", kSodiumItems, kSodiumPoints),
+    PickList::withoutTitle("HCO3 ммоль/л", kBicarbonateItems, kBicarbonatePoints),
+    PickList::withoutTitle("Билирубин сыв. ммоль/л", kBilirubinItems, kBilirubinPoints),
+    PickList::withoutTitle("Суточный диурез мл/сут", kUrineItems, kUrinePoints),
+};
+
+inline constexpr std::string_view kAdmissionItems[] = {
+    "Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "};
+inline constexpr int kAdmissionPoints[] = {0, 0, 6, 8};
+inline constexpr PickList kAdmission =
+    PickList::withTitle(kAdmissionItems, kAdmissionPoints, "тип поступления?");
+
+inline constexpr std::string_view kChronicItems[] = {
+    "Хроническая патология", "Нет", "Рак с Mts", "Злокачественное заболевание крови", "ВИЧ-позитивный СПИД"};
+inline constexpr int kChronicPoints[] = {0, 0, 9, 10, 17};
+inline constexpr PickList kChronic =
+    PickList::withTitle(kChronicItems, kChronicPoints, "хроническая патология?");
+
+inline constexpr std::string_view kAgeItems[] = {"Возраст", "<40",   "40-59", "60-69",
+                                                 "70-74",   "75-79", ">=80"};
+inline constexpr int kAgePoints[] = {0, 0, 7, 12, 15, 16, 18};
+inline constexpr PickList kAge = PickList::withTitle(kAgeItems, kAgePoints, "выбирете возраст");
+
+// Points that the Glasgow total adds to SAPS II.
+inline constexpr Band<int> kGlasgowComponent[] = {{5, 26}, {8, 13}, {10, 7}, {13, 5}, {15, 0}};
+
+// The prognosis named behind the total; nothing up to 49.
+inline constexpr Band<Verdict> kPrognoses[] = {
+    {49, {""}},
+    {89, {" прогноз неблагоприятен"}},
+    {std::numeric_limits<double>::infinity(), {" максимальная летальность"}},
+};
+
+struct Inputs {
+    std::array<int, kPhysiology.size()> physiology{}; // ComboBox35..ComboBox45
+    int admission = 0;                                // ComboBox46
+    int chronic = 0;                                  // ComboBox47
+    int age = 0;                                      // ComboBox48
+    int eye = 0;                                      // ComboBox49
+    int motor = 0;                                    // ComboBox50
+    int verbal = 0;                                   // ComboBox51
+};
+
+struct Result {
+    int total;
+    int glasgowTotal;
+    std::size_t prognosis; // position in kPrognoses
+    friend bool operator==(const Result &, const Result &) = default;
+};
+
+// The question of the first list not chosen (the physiology lists, which always hold a range on
+// the tab, then admission, chronic disease, age, eye, motor, verbal), or the SAPS II total.
+Outcome<Result> evaluate(const Inputs &inputs);
+
+} // namespace saps2

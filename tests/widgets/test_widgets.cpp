@@ -1,0 +1,78 @@
+// Looks and behaviour shared by all controls of one kind.
+#include "widgets/bevel_panel.h"
+#include "widgets/form_looks.h"
+#include "widgets/glyph_button.h"
+#include "widgets/result_label.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resultLabelKeepsCarriageReturnsAndShowsLines() {
+        ResultLabel label(nullptr, QStringLiteral("старт"));
+        label.setText(QStringLiteral("первая\r вторая\rтретья"));
+        QCOMPARE(label.text(), QStringLiteral("первая\r вторая\rтретья"));
+        QCOMPARE(label.property("text").toString(), QStringLiteral("первая\r вторая\rтретья"));
+        QCOMPARE(static_cast<QLabel &>(label).text(), QStringLiteral("первая\n вторая\nтретья"));
+        QVERIFY(label.wordWrap());
+        QVERIFY(label.font().bold());
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    void resultLabelTextCanBeCopied() {
+        QWidget window;
+        auto *label = new ResultLabel(&window, QStringLiteral("итог\rстрока"));
+        label->setGeometry(0, 0, 200, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        // Drag across the whole text with the mouse, then Ctrl+C.
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseMove(label, QPoint(199, 39));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(199, 39));
+        QVERIFY(label->hasSelectedText());
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("итог\nстрока"));
+        QCOMPARE(label->text(), QStringLiteral("итог\rстрока"));
+    }
+
+    void bevelPanelColour() {
+        BevelPanel panel(nullptr);
+        QCOMPARE(panel.color(), looks::buttonFace());
+        QVERIFY(panel.autoFillBackground());
+        panel.setColor(Qt::red);
+        QCOMPARE(panel.palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void glyphButtonsShareTheirPictures() {
+        GlyphButton calc1(nullptr, GlyphButton::Kind::Calculate);
+        GlyphButton calc2(nullptr, GlyphButton::Kind::Calculate);
+        GlyphButton reset(nullptr, GlyphButton::Kind::Reset);
+        QCOMPARE(calc1.text(), QStringLiteral("Расчет"));
+        QCOMPARE(reset.text(), QStringLiteral("Сброс"));
+        QVERIFY(calc1.font().bold());
+        QCOMPARE(calc1.iconSize(), QSize(16, 16));
+        QVERIFY(!calc1.icon().isNull() && !reset.icon().isNull());
+        QCOMPARE(calc1.icon().cacheKey(), calc2.icon().cacheKey());
+        QVERIFY(calc1.icon().cacheKey() != reset.icon().cacheKey());
+        // The greyed twin of a disabled button comes from the same picture.
+        const QImage normal = calc1.icon().pixmap(16, QIcon::Normal).toImage();
+        const QImage greyed = calc1.icon().pixmap(16, QIcon::Disabled).toImage();
+        QVERIFY(!normal.isNull() && !greyed.isNull());
+        QVERIFY(normal != greyed);
+    }
+
+    void formFontIsElevenPixelSans() {
+        const QFont font = looks::formFont();
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
+        QVERIFY(font.families().contains(QStringLiteral("Liberation Sans")));
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "test_widgets.moc"

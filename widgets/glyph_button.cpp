@@ -1,0 +1,12 @@
+#include "widgets/glyph_button.h"
+
+#include "widgets/form_looks.h"
+#include "widgets/pictures.h"
+
+GlyphButton::GlyphButton(QWidget *parent, Kind kind) : QPushButton(parent), kind_(kind) {
+    setFont(looks::boldFont());
+    setText(kind == Kind::Calculate ? QStringLiteral("Расчет") : QStringLiteral("Сброс"));
+    setIcon(picture(kind == Kind::Calculate ? Picture::Calculator : Picture::Brush));
+    setIconSize(QSize(16, 16));
+    setAutoDefault(false);
+}
