@@ -5,9 +5,12 @@
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
 
 using looks::place;
 
@@ -15,8 +18,39 @@ namespace {
 // The link label's looks: blue, bold and underlined.
 const QColor kLinkColour = Qt::blue;
 
+// The project's address as a link: opened by a click, or reached with Tab and opened with Enter
+// or Space, and framed while it has the focus.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(QWidget *parent, const QString &address) : QLabel(parent), address_(address) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Q_EMIT linkActivated(address_);
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+    void paintEvent(QPaintEvent *event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    const QString address_;
+};
+
 QLabel *linkLabel(QWidget *parent, const QString &address) {
-    auto *link = new QLabel(parent);
+    auto *link = new LinkLabel(parent, address);
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>")
                       .arg(address.toHtmlEscaped(), kLinkColour.name(), address.toHtmlEscaped()));

@@ -24,7 +24,7 @@ void BM_Apache3Evaluate(benchmark::State &state) {
     std::array<int, apache3::kListCount> items;
     items.fill(1);
     measure(state, items,
-            [](const auto &in) { return apache3::evaluate(in, apache3::Category::NonOperative, 1, ','); });
+            [](const auto &in) { return apache3::evaluate(in, apache3::Category::NonOperative, 1); });
 }
 BENCHMARK(BM_Apache3Evaluate);
 

@@ -1,94 +1,92 @@
 // Each "Расчет" from the click to the new caption, and start-up up to the first painted frame.
 #include "app/startup.h"
 #include "widgets/radio_group.h"
-#include "pages/apache3_page.h"
-#include "pages/child_glasgow_page.h"
-#include "pages/crib_apgar_page.h"
-#include "pages/saps2_glasgow_page.h"
+#include "widgets/result_label.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void chooseItems(QWidget *page, int first, int last, int index) {
+template <class W> W *named(const QWidget *root, const char *name) {
+    return root->findChild<W *>(QString::fromLatin1(name));
+}
+
+void chooseItems(const QWidget *root, int first, int last, int index) {
     for (int n = first; n <= last; ++n) {
-        auto *list = page->findChild<QComboBox *>(QStringLiteral("ComboBox%1").arg(n));
+        auto *list = root->findChild<QComboBox *>(QStringLiteral("ComboBox%1").arg(n));
         list->setCurrentIndex(std::min(index, list->count() - 1));
     }
 }
 
 // Clicks a shown button, then checks once that the caption is a result, not a question.
-void clickLoop(benchmark::State &state, QAbstractButton *button, const ResultLabel *label,
+void clickLoop(benchmark::State &state, const QWidget *root, const char *button, const char *label,
                const QString &start) {
+    auto *pressed = named<QAbstractButton>(root, button);
+    const auto *caption = named<ResultLabel>(root, label);
     for (auto _ : state) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        benchmark::DoNotOptimize(label->text().size());
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        benchmark::DoNotOptimize(caption->text().size());
     }
-    if (!label->text().startsWith(start)) state.SkipWithError("the click gave no result");
+    if (!caption->text().startsWith(start)) state.SkipWithError("the click gave no result");
 }
 
 std::unique_ptr<TForm1> shownOn(int tab) {
     auto form = startUp();
     form->show();
-    form->PageControl1->setCurrentIndex(tab);
+    named<QTabWidget>(form.get(), "PageControl1")->setCurrentIndex(tab);
     return form;
 }
 
 void BM_Apache3Click(benchmark::State &state) {
     auto form = shownOn(0);
-    Apache3Page *page = form->TabSheet1;
-    chooseItems(page, 1, 23, 1);
-    page->ListBox1->item(1)->setSelected(true);
-    clickLoop(state, page->BitBtn1, page->Label1,
-              QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
+    chooseItems(form.get(), 1, 23, 1);
+    named<QListWidget>(form.get(), "ListBox1")->item(1)->setSelected(true);
+    clickLoop(state, form.get(), "BitBtn1", "Label1", QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
 }
 BENCHMARK(BM_Apache3Click)->Unit(benchmark::kMicrosecond);
 
 void BM_CribClick(benchmark::State &state) {
     auto form = shownOn(1);
-    CribApgarPage *page = form->TabSheet2;
-    chooseItems(page, 24, 29, 3);
-    clickLoop(state, page->BitBtn3, page->Label2, QStringLiteral("индекс оценки по шкале CRIB равен "));
+    chooseItems(form.get(), 24, 29, 3);
+    clickLoop(state, form.get(), "BitBtn3", "Label2", QStringLiteral("индекс оценки по шкале CRIB равен "));
 }
 BENCHMARK(BM_CribClick)->Unit(benchmark::kMicrosecond);
 
 void BM_ApgarClick(benchmark::State &state) {
     auto form = shownOn(1);
-    CribApgarPage *page = form->TabSheet2;
-    page->RadioButton4->setChecked(true);
-    chooseItems(page, 30, 34, 2);
-    clickLoop(state, page->BitBtn5, page->Label2, QStringLiteral("оценка по шкале АПГАР в баллах равна "));
+    named<QAbstractButton>(form.get(), "RadioButton4")->setChecked(true);
+    chooseItems(form.get(), 30, 34, 2);
+    clickLoop(state, form.get(), "BitBtn5", "Label2", QStringLiteral("оценка по шкале АПГАР в баллах равна "));
 }
 BENCHMARK(BM_ApgarClick)->Unit(benchmark::kMicrosecond);
 
 void BM_Saps2Click(benchmark::State &state) {
     auto form = shownOn(2);
-    Saps2GlasgowPage *page = form->TabSheet3;
-    chooseItems(page, 46, 51, 1);
-    clickLoop(state, page->BitBtn7, page->Label3, QStringLiteral("Оценка в баллах по шкале SAPS-II равна "));
+    chooseItems(form.get(), 46, 51, 1);
+    clickLoop(state, form.get(), "BitBtn7", "Label3", QStringLiteral("Оценка в баллах по шкале SAPS-II равна "));
 }
 BENCHMARK(BM_Saps2Click)->Unit(benchmark::kMicrosecond);
 
 void BM_GlasgowOnlyClick(benchmark::State &state) {
     auto form = shownOn(2);
-    Saps2GlasgowPage *page = form->TabSheet3;
-    page->RadioButton6->setChecked(true);
-    chooseItems(page, 49, 51, 1);
-    clickLoop(state, page->BitBtn9, page->Label5, QStringLiteral("Оценка по шкале Глазго: "));
+    named<QAbstractButton>(form.get(), "RadioButton6")->setChecked(true);
+    chooseItems(form.get(), 49, 51, 1);
+    clickLoop(state, form.get(), "BitBtn9", "Label5", QStringLiteral("Оценка по шкале Глазго: "));
 }
 BENCHMARK(BM_GlasgowOnlyClick)->Unit(benchmark::kMicrosecond);
 
 void BM_ChildGlasgowClick(benchmark::State &state) {
     auto form = shownOn(3);
-    ChildGlasgowPage *page = form->TabSheet4;
-    page->RadioGroup1->setItemIndex(0);
-    page->RadioGroup2->setItemIndex(0);
-    page->RadioGroup3->setItemIndex(0);
-    clickLoop(state, page->BitBtn11, page->Label4,
+    for (const char *group : {"RadioGroup1", "RadioGroup2", "RadioGroup3"})
+        named<RadioGroup>(form.get(), group)->setItemIndex(0);
+    clickLoop(state, form.get(), "BitBtn11", "Label4",
               QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет "));
 }
 BENCHMARK(BM_ChildGlasgowClick)->Unit(benchmark::kMicrosecond);

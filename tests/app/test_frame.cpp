@@ -3,17 +3,27 @@
 #include "app/platform/desktop_shell.h"
 #include "app/startup.h"
 #include "support/user_actions.h"
+#include "widgets/result_label.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+using ui::control;
 
 namespace {
 class ShellStandIn : public DesktopShell {
@@ -42,6 +52,27 @@ private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// The main window as start-up builds it, shown offscreen and active.
+std::unique_ptr<TForm1> shownMainWindow() {
+    auto form = startUp();
+    return ui::showWindow(form.get()) ? std::move(form) : nullptr;
+}
+
+QTabWidget *tabsOf(const TForm1 *form) {
+    return control<QTabWidget>(form, "PageControl1");
+}
+TForm3 *aboutOf(const TForm1 *form) {
+    return control<TForm3>(form, "Form3");
+}
+QToolButton *toolButton(const TForm1 *form, const char *name) {
+    return control<QToolButton>(form, name);
+}
+
+void writeEmptyFile(const QString &path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
 } // namespace
 
 class FrameTest : public QObject {
@@ -49,7 +80,7 @@ class FrameTest : public QObject {
     ShellStandIn shell_;
     DesktopShell *systemShell_ = nullptr;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { systemShell_ = replaceDesktopShell(&shell_); }
     void cleanupTestCase() { replaceDesktopShell(systemShell_); }
     void init() { shell_ = ShellStandIn(); }
@@ -59,13 +90,17 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Sarvint"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvel"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-        QCOMPARE(qApp->property(kHelpFileProperty).toString(),
-                 QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
+        QCOMPARE(qApp->property(kHelpFileProperty).toString(), QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
         QVERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->Form3->isVisible());
-        QCOMPARE(form->Form3->objectName(), QStringLiteral("Form3"));
-        QCOMPARE(form->Form3->parent(), form.get());
+        TForm3 *about = aboutOf(form.get());
+        QVERIFY(about);
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->parent(), form.get());
+        // Every control of all four tabs exists at start.
+        for (const char *name : {"ComboBox1", "ListBox2", "ComboBox29", "ComboBox34", "ComboBox51", "RadioGroup3",
+                                 "BitBtn12", "Label4"})
+            QVERIFY2(control<QWidget>(form.get(), name), name);
     }
 
     void mainWindowGeometryAndCaptions() {
@@ -78,165 +113,193 @@ private slots:
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(
-            !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
 
-        const struct {
-            const char *name;
-            QRect rect;
-        } frame[] = {
-            {"Panel1", {0, 0, 687, 467}},        {"CoolBar1", {1, 1, 685, 30}},
-            {"SpeedButton3", {0, 0, 27, 26}},    {"SpeedButton1", {27, 0, 29, 26}},
-            {"SpeedButton5", {531, 0, 81, 26}},  {"SpeedButton4", {612, 0, 67, 26}},
-            {"PageControl1", {1, 32, 685, 434}},
-        };
-        for (const auto &control : frame) {
-            auto *widget = form->findChild<QWidget *>(QString::fromLatin1(control.name));
-            QVERIFY2(widget, control.name);
-            QCOMPARE(widget->geometry(), control.rect);
-        }
-        QCOMPARE(form->SpeedButton3->toolTip(), QStringLiteral("справочник"));
-        QCOMPARE(form->SpeedButton1->toolTip(), QStringLiteral("о программе"));
-        QCOMPARE(form->SpeedButton5->text(), QStringLiteral("Свернуть"));
-        QCOMPARE(form->SpeedButton4->text(), QStringLiteral("Выход"));
-        QVERIFY(form->SpeedButton5->toolTip().isEmpty());
-        for (QToolButton *button :
-             {form->SpeedButton3, form->SpeedButton1, form->SpeedButton5, form->SpeedButton4}) {
+        QCOMPARE(ui::misplaced(form.get(), {{"Panel1", {0, 0, 687, 467}},
+                                            {"CoolBar1", {1, 1, 685, 30}},
+                                            {"SpeedButton3", {0, 0, 27, 26}},
+                                            {"SpeedButton1", {27, 0, 29, 26}},
+                                            {"SpeedButton5", {531, 0, 81, 26}},
+                                            {"SpeedButton4", {612, 0, 67, 26}},
+                                            {"PageControl1", {1, 32, 685, 434}}}),
+                 QStringList{});
+        QToolButton *help = toolButton(form.get(), "SpeedButton3");
+        QToolButton *about = toolButton(form.get(), "SpeedButton1");
+        QToolButton *minimise = toolButton(form.get(), "SpeedButton5");
+        QToolButton *exit = toolButton(form.get(), "SpeedButton4");
+        QVERIFY(help && about && minimise && exit);
+        QCOMPARE(help->toolTip(), QStringLiteral("справочник"));
+        QCOMPARE(about->toolTip(), QStringLiteral("о программе"));
+        QCOMPARE(minimise->text(), QStringLiteral("Свернуть"));
+        QCOMPARE(exit->text(), QStringLiteral("Выход"));
+        QVERIFY(minimise->toolTip().isEmpty());
+        QCOMPARE(ui::spokenName(help), QStringLiteral("справочник"));
+        QCOMPARE(ui::spokenName(about), QStringLiteral("о программе"));
+        for (QToolButton *button : {help, about, minimise, exit}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QVERIFY(button->autoRaise());
             QVERIFY(!button->icon().isNull());
         }
 
-        const QStringList captions = {
-            QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
-            QStringLiteral("шкала SAPS -II и Глазго"), QStringLiteral(" шкала Глазго для детей")};
-        QCOMPARE(form->PageControl1->count(), 4);
+        const QStringList captions = {QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
+                                      QStringLiteral("шкала SAPS -II и Глазго"),
+                                      QStringLiteral(" шкала Глазго для детей")};
+        QTabWidget *tabs = tabsOf(form.get());
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 4);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(form->PageControl1->tabText(i), captions[i]);
-            QCOMPARE(form->PageControl1->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            QCOMPARE(tabs->tabText(i), captions[i]);
+            QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         }
-        QCOMPARE(form->PageControl1->currentIndex(), 0);
+        QCOMPARE(tabs->currentIndex(), 0);
     }
 
     void helpWithoutFileShowsTwoLineMessage() {
         InFolder folder;
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        const QStringList messages = ui::click(form->SpeedButton3);
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!")});
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")),
+                 QStringList{QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!")});
         QVERIFY(shell_.documents.isEmpty());
         QVERIFY(form->isVisible());
-        QCOMPARE(form->PageControl1->currentIndex(), 0);
+        QCOMPARE(tabsOf(form.get())->currentIndex(), 0);
     }
 
     void helpOpensTheFileOfTheCurrentFolder() {
         InFolder folder;
-        QFile file(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        auto form = ui::shownMainWindow();
+        writeEmptyFile(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
+        auto form = shownMainWindow();
         QVERIFY(form);
-        QCOMPARE(ui::click(form->SpeedButton3), QStringList{});
-        QCOMPARE(shell_.documents, QStringList{QDir(QDir::currentPath()).absoluteFilePath("sarvint.hlp")});
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")), QStringList{});
+        QCOMPARE(shell_.documents,
+                 QStringList{QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("sarvint.hlp"))});
     }
 
     void helpTheShellCannotOpenIsReported() {
         InFolder folder;
-        QFile file(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        writeEmptyFile(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
         shell_.answer = false;
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        QCOMPARE(ui::click(form->SpeedButton3).size(), 1);
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")).size(), 1);
         QCOMPARE(shell_.documents.size(), 1);
     }
 
     void aboutTwiceGivesOneWindow() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        ui::click(form->SpeedButton1);
-        ui::click(form->SpeedButton1);
-        QVERIFY(form->Form3->isVisible());
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
+        TForm3 *about = aboutOf(form.get());
+        QVERIFY(about->isVisible());
         QCOMPARE(form->findChildren<TForm3 *>().size(), 1);
         int shownAbout = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible() && qobject_cast<TForm3 *>(window)) ++shownAbout;
         QCOMPARE(shownAbout, 1);
         QVERIFY(form->isEnabled()); // not modal
-        QVERIFY(!form->Form3->isModal());
+        QVERIFY(!about->isModal());
     }
 
     void aboutWindowLooksAndHides() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        TForm3 *about = form->Form3;
-        ui::click(form->SpeedButton1);
+        TForm3 *about = aboutOf(form.get());
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
         QCOMPARE(about->windowTitle(), QStringLiteral("о программе"));
         QCOMPARE(about->size(), QSize(385, 190));
         QCOMPARE(about->pos(), QPoint(352, 137));
-        QCOMPARE(about->Button1->text(), QStringLiteral("Гут!"));
-        QCOMPARE(about->Button1->geometry(), QRect(8, 156, 370, 34));
-        QCOMPARE(about->Memo1->geometry(), QRect(19, 8, 345, 121));
-        QCOMPARE(about->Label1->pos(), QPoint(120, 127));
-        QCOMPARE(about->Label1->text(), TForm3::webAddress());
+        auto *ok = control<QPushButton>(about, "Button1");
+        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *link = control<QLabel>(about, "Label1");
+        QVERIFY(ok && memo && link);
+        QCOMPARE(ok->text(), QStringLiteral("Гут!"));
+        QCOMPARE(ui::misplaced(about, {{"Button1", {8, 156, 370, 34}},
+                                       {"Panel1", {0, 0, 385, 153}},
+                                       {"Memo1", {19, 8, 345, 121}}}),
+                 QStringList{});
+        QCOMPARE(link->pos(), QPoint(120, 127));
+        QCOMPARE(link->text().contains(TForm3::webAddress()), true);
+        QCOMPARE(ui::spokenName(link), TForm3::webAddress());
         QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-        const QStringList lines = about->Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QStringLiteral("Данная программа предназначена для объективизации состояния"));
         QCOMPARE(lines[1], QStringLiteral("больного. Данная версия распростараняется бесплатно и \"как "));
         QCOMPARE(lines[2], QStringLiteral("есть\"."));
+        QCOMPARE(lines[7], QStringLiteral("Если есть интерес к подобным разработкам, добро пожаловать на "));
         QCOMPARE(lines[8], QStringLiteral("сайт проекта \"QUORVEL\":"));
         QCOMPARE(lines[9], QString());
 
         // Typing into the memo changes nothing.
-        about->Memo1->setFocus();
-        QTest::keyClicks(about->Memo1, QStringLiteral("xyz"));
-        QCOMPARE(about->Memo1->toPlainText(), TForm3::aboutText());
+        const QString text = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        QCOMPARE(memo->toPlainText(), text);
 
-        QTest::mouseClick(about->Button1, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about->isVisible());
-        ui::click(form->SpeedButton1);
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
         QVERIFY(about->isVisible());
-        QCOMPARE(about->Memo1->toPlainText(), TForm3::aboutText());
+        QCOMPARE(memo->toPlainText(), text);
         about->close(); // the close button: hidden, not destroyed
         QVERIFY(!about->isVisible());
         QCOMPARE(form->findChildren<TForm3 *>().size(), 1);
     }
 
     void linkOpensTheAddressAndReportsNothing() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        ui::click(form->SpeedButton1);
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
         shell_.answer = false; // no browser
-        const QStringList messages = ui::click(form->Form3->Label1);
-        QCOMPARE(messages, QStringList{});
+        auto *link = control<QLabel>(aboutOf(form.get()), "Label1");
+        QCOMPARE(ui::click(link), QStringList{});
         QCOMPARE(shell_.addresses, QList<QUrl>{QUrl(TForm3::webAddress())});
-        QVERIFY(form->Form3->isVisible());
+        QVERIFY(aboutOf(form.get())->isVisible());
+    }
+
+    void linkIsReachedWithTabAndOpenedWithEnter() {
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
+        TForm3 *about = aboutOf(form.get());
+        QApplication::setActiveWindow(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto *ok = control<QPushButton>(about, "Button1");
+        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *link = control<QLabel>(about, "Label1");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY(shell_.addresses.isEmpty());
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(shell_.addresses, QList<QUrl>{QUrl(TForm3::webAddress())});
     }
 
     void minimiseAndRestoreKeepsEverything() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        form->PageControl1->setCurrentIndex(2);
-        ui::click(form->SpeedButton5);
+        tabsOf(form.get())->setCurrentIndex(2);
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton5")), QStringList{});
         QVERIFY(form->windowState() & Qt::WindowMinimized);
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        QCOMPARE(form->PageControl1->currentIndex(), 2);
+        QCOMPARE(tabsOf(form.get())->currentIndex(), 2);
     }
 
     void everyItemShowsWholeOnItsList() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
         const QList<QComboBox *> lists = form->findChildren<QComboBox *>();
-        QVERIFY(lists.size() == 51);
+        QCOMPARE(lists.size(), 51);
         for (QComboBox *list : lists) {
             QStyleOptionComboBox option;
             option.initFrom(list);
-            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                              QStyle::SC_ComboBoxEditField, list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
             const QFontMetrics metrics(list->font());
             for (int i = 0; i < list->count(); ++i)
                 QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
@@ -246,36 +309,64 @@ private slots:
 
     void everyControlHasASpokenName() {
         auto form = startUp();
-        const QRegularExpression control(QStringLiteral(
+        const QRegularExpression kind(QStringLiteral(
             "^(ComboBox|ListBox|BitBtn|SpeedButton|RadioButton|RadioGroup|GroupBox|Button|Memo|Label)\\d*$"));
+        QStringList unnamed;
+        int seen = 0;
         QList<QWidget *> widgets = form->findChildren<QWidget *>();
-        int named = 0;
+        widgets += aboutOf(form.get())->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
-            if (!control.match(widget->objectName()).hasMatch()) continue;
-            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY(spoken);
-            const QString name = widget->accessibleName().isEmpty() ? spoken->text(QAccessible::Name)
-                                                                    : widget->accessibleName();
-            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
-            ++named;
+            if (!kind.match(widget->objectName()).hasMatch()) continue;
+            ++seen;
+            if (ui::spokenName(widget).trimmed().isEmpty()) unnamed << widget->objectName();
         }
-        QVERIFY(named > 100); // every tab's controls were seen, not an empty search
+        QCOMPARE(unnamed, QStringList{});
+        QVERIFY(seen > 100); // every tab's controls were seen, not an empty search
+    }
+
+    // Qt's own texts speak Russian: the about text's menu and the question's button.
+    void qtTextsAreRussian() {
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        auto *memo = control<QPlainTextEdit>(aboutOf(form.get()), "Memo1");
+        QVERIFY(memo);
+        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+        QStringList menuTexts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator()) menuTexts << action->text().section(u'\t', 0, 0);
+        QCOMPARE(menuTexts, (QStringList{QStringLiteral("&Копировать"), QStringLiteral("Выделить всё")}));
+
+        // Russian keeps "OK" for the button; the catalogue that says so is the one loaded.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QString button;
+        const QStringList shown = ui::answering([&form, &button] {
+            QTimer::singleShot(0, form.get(), [&button] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    button = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
+            });
+            QTest::mouseClick(toolButton(form.get(), "SpeedButton3"), Qt::LeftButton);
+        });
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
     }
 
     void exitEndsTheProgramAlsoWithAboutShown() {
-        auto form = ui::shownMainWindow();
+        auto form = shownMainWindow();
         QVERIFY(form);
-        ui::click(form->SpeedButton1);
-        QVERIFY(form->Form3->isVisible());
+        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton1")), QStringList{});
+        QVERIFY(aboutOf(form.get())->isVisible());
         // The program ends when its event loop does; run a real one around the click.
         bool timedOut = false;
-        QTimer::singleShot(0, form.get(), [&form] { ui::click(form->SpeedButton4); });
+        QStringList messages;
+        QTimer::singleShot(0, form.get(),
+                           [&form, &messages] { messages = ui::click(toolButton(form.get(), "SpeedButton4")); });
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
             QCoreApplication::exit(1);
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!timedOut);
+        QCOMPARE(messages, QStringList{});
         QVERIFY(!form->isVisible());
     }
 };

@@ -43,6 +43,11 @@ template <class W> W *control(const QObject *root, const char *name) {
     return root->findChild<W *>(QString::fromLatin1(name));
 }
 
+// The main window's size and font, as a page's host has them; showing a window offscreen and
+// making it active, false when it could not be shown.
+void prepareWindow(QWidget *window);
+bool showWindow(QWidget *window);
+
 // A tab page as the main window holds it: inside a tab control of the window's size and font,
 // shown offscreen and active.
 template <class Page> class HostedPage {
@@ -67,9 +72,5 @@ private:
     Page *page_ = nullptr;
     bool exposed_ = false;
 };
-
-// The main window's size and font, as the page's host has them.
-void prepareWindow(QWidget *window);
-bool showWindow(QWidget *window);
 
 } // namespace ui

@@ -5,12 +5,13 @@
 #include "widgets/result_label.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QClipboard>
 #include <QTest>
 
 class WidgetsTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void resultLabelKeepsCarriageReturnsAndShowsLines() {
         ResultLabel label(nullptr, QStringLiteral("старт"));
         label.setText(QStringLiteral("первая\r вторая\rтретья"));
@@ -40,12 +41,40 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("итог\rстрока"));
     }
 
-    void bevelPanelColour() {
-        BevelPanel panel(nullptr);
-        QCOMPARE(panel.color(), looks::buttonFace());
-        QVERIFY(panel.autoFillBackground());
-        panel.setColor(Qt::red);
-        QCOMPARE(panel.palette().color(QPalette::Window), QColor(255, 0, 0));
+    // A panel shows the button face of the palette it lives in, through a change of the colour
+    // scheme too; an explicit colour holds until it is reset.
+    void bevelPanelColourFollowsThePalette() {
+        QWidget window;
+        auto *panel = new BevelPanel(&window);
+        panel->setGeometry(0, 0, 40, 30);
+        const auto faceShown = [panel] { return panel->grab().toImage().pixelColor(20, 15); };
+        QPalette scheme = window.palette();
+        scheme.setColor(QPalette::Button, QColor(10, 120, 30));
+        window.setPalette(scheme);
+        QCOMPARE(panel->color(), QColor(10, 120, 30));
+        QCOMPARE(faceShown(), QColor(10, 120, 30));
+
+        panel->setColor(Qt::red);
+        scheme.setColor(QPalette::Button, QColor(200, 200, 40));
+        window.setPalette(scheme);
+        QCOMPARE(panel->color(), QColor(255, 0, 0));
+        QCOMPARE(faceShown(), QColor(255, 0, 0));
+
+        panel->resetColor();
+        QCOMPARE(panel->color(), QColor(200, 200, 40));
+        QCOMPARE(faceShown(), QColor(200, 200, 40));
+    }
+
+    // Children of a panel keep the text colours of the window, not of a button.
+    void panelChildrenKeepWindowText() {
+        QWidget window;
+        QPalette scheme = window.palette();
+        scheme.setColor(QPalette::WindowText, QColor(1, 2, 3));
+        scheme.setColor(QPalette::ButtonText, QColor(200, 0, 0));
+        window.setPalette(scheme);
+        auto *panel = new BevelPanel(&window);
+        auto *label = new QLabel(QStringLiteral("текст"), panel);
+        QCOMPARE(label->foregroundRole(), QPalette::WindowText);
     }
 
     void glyphButtonsShareTheirPictures() {
