@@ -174,8 +174,9 @@ inline constexpr Items kAllFirst = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 // The dearest item of every list, pH <7.15 with pCO2 40-44: 375 points, the largest total.
 inline constexpr Items kLargest = {8, 1, 1, 9, 1, 5, 1, 1, 1, 4, 5, 4, 1, 5, 2, 5, 1, 5, 5, 5, 5, 7, 1};
 
-// Items worth the given total (9 to 375): kFewestPoints, then each list with points of its own,
-// in order, raised to its dearest item that still fits. Check the result with totalOf().
+// Items worth the given total: kFewestPoints, then each list with points of its own, in order,
+// raised to its dearest item that still fits, and last the dearest acid-base pair that fits.
+// Every total from 9 to 369 and 372 and 375 are met; check the result with totalOf().
 inline Items itemsFor(int total) {
     Items items = kFewestPoints;
     int rest = total - totalOf(items);
@@ -183,13 +184,23 @@ inline Items itemsFor(int total) {
         if (i == kPco2 || i == kPh) continue;
         const QList<int> &points = kLists[i].points;
         const int now = points[items[std::size_t(i)] - 1];
-        int best = -1;
+        int best = items[std::size_t(i)];
         for (int item = 1; item <= int(points.size()); ++item)
-            if (points[item - 1] - now <= rest && (best < 0 || points[item - 1] > points[best - 1]))
-                best = item;
+            if (points[item - 1] - now <= rest && points[item - 1] > points[best - 1]) best = item;
         rest -= points[best - 1] - now;
         items[std::size_t(i)] = best;
     }
+    const int now = kAcidBase[items[kPh] - 1][items[kPco2] - 1];
+    int bestPh = items[kPh], bestPco2 = items[kPco2];
+    for (int ph = 1; ph <= 12; ++ph)
+        for (int pco2 = 1; pco2 <= 9; ++pco2)
+            if (const int cell = kAcidBase[ph - 1][pco2 - 1];
+                cell - now <= rest && cell > kAcidBase[bestPh - 1][bestPco2 - 1]) {
+                bestPh = ph;
+                bestPco2 = pco2;
+            }
+    items[kPh] = bestPh;
+    items[kPco2] = bestPco2;
     return items;
 }
 

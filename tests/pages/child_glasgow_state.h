@@ -26,11 +26,14 @@ struct TabControls {
           overFive(ui::control<QRadioButton>(page, "RadioButton9")),
           twoToFive(ui::control<QRadioButton>(page, "RadioButton10")),
           underTwo(ui::control<QRadioButton>(page, "RadioButton11")),
-          eye(ui::control<RadioGroup>(page, "RadioGroup1")), motor(ui::control<RadioGroup>(page, "RadioGroup2")),
-          verbal(ui::control<RadioGroup>(page, "RadioGroup3")), label(ui::control<ResultLabel>(page, "Label4")),
-          calculate(ui::control<GlyphButton>(page, "BitBtn11")), reset(ui::control<GlyphButton>(page, "BitBtn12")) {}
+          eye(ui::control<RadioGroup>(page, "RadioGroup1")),
+          motor(ui::control<RadioGroup>(page, "RadioGroup2")),
+          verbal(ui::control<RadioGroup>(page, "RadioGroup3")),
+          label(ui::control<ResultLabel>(page, "Label4")),
+          calculate(ui::control<GlyphButton>(page, "BitBtn11")),
+          reset(ui::control<GlyphButton>(page, "BitBtn12")) {}
 
-    QRadioButton *older, *infant;                // the year: "старше года", "младше года"
+    QRadioButton *older, *infant; // the year: "старше года", "младше года"
     QRadioButton *overFive, *twoToFive, *underTwo; // the age band
     RadioGroup *eye, *motor, *verbal;
     ResultLabel *label;
@@ -42,10 +45,10 @@ struct TabControls {
     QStringList missing() const {
         QStringList names;
         const std::pair<const QObject *, const char *> all[] = {
-            {older, "RadioButton7"}, {infant, "RadioButton8"},    {overFive, "RadioButton9"},
+            {older, "RadioButton7"},      {infant, "RadioButton8"},    {overFive, "RadioButton9"},
             {twoToFive, "RadioButton10"}, {underTwo, "RadioButton11"}, {eye, "RadioGroup1"},
-            {motor, "RadioGroup2"},   {verbal, "RadioGroup3"},    {label, "Label4"},
-            {calculate, "BitBtn11"},  {reset, "BitBtn12"}};
+            {motor, "RadioGroup2"},       {verbal, "RadioGroup3"},     {label, "Label4"},
+            {calculate, "BitBtn11"},      {reset, "BitBtn12"}};
         for (const auto &[control, name] : all)
             if (!control) names << QString::fromLatin1(name);
         return names;
@@ -118,8 +121,8 @@ inline TabState startState() {
     TabState start;
     for (std::size_t i = 0; i < start.switches.size(); ++i)
         start.switches[i] = {expected::kSwitchTexts[static_cast<qsizetype>(i)], false, true, true};
-    start.switches[0].checked = true; // older than a year
-    start.switches[2].checked = true; // over 5
+    start.switches[0].checked = true;  // older than a year
+    start.switches[2].checked = true;  // over 5
     start.switches[4].enabled = false; // 0-2 belongs to the infant year
     start.groups = {shownGroup(expected::kEye, -1, true), shownGroup(expected::kOlderMotor, -1, false),
                     shownGroup(expected::kOverFiveVerbal, -1, false)};
@@ -130,7 +133,8 @@ inline TabState startState() {
 inline QString describe(const ButtonState &b) {
     return QStringLiteral("\"%1\"%2%3%4")
         .arg(b.text, b.checked ? QStringLiteral(" checked") : QString(),
-             b.enabled ? QString() : QStringLiteral(" disabled"), b.visible ? QString() : QStringLiteral(" hidden"));
+             b.enabled ? QString() : QStringLiteral(" disabled"),
+             b.visible ? QString() : QStringLiteral(" hidden"));
 }
 
 inline QString describe(const TabState &s) {
@@ -143,11 +147,13 @@ inline QString describe(const TabState &s) {
                     .arg(i + 1)
                     .arg(g.title)
                     .arg(g.index)
-                    .arg(g.enabled ? QString() : QStringLiteral(", disabled"), g.items.join(QStringLiteral(" | ")));
+                    .arg(g.enabled ? QString() : QStringLiteral(", disabled"),
+                         g.items.join(QStringLiteral(" | ")));
         for (const ButtonState &b : g.buttons)
             text += QStringLiteral("      %1\n").arg(describe(b));
     }
-    text += QStringLiteral("  Label4: \"%1\"\n").arg(QString(s.label).replace(QChar(u'\r'), QStringLiteral("\\r")));
+    text += QStringLiteral("  Label4: \"%1\"\n")
+                .arg(QString(s.label).replace(QChar(u'\r'), QStringLiteral("\\r")));
     text += QStringLiteral("  BitBtn11%1, BitBtn12%2\n")
                 .arg(s.calculateEnabled ? QString() : QStringLiteral(" disabled"),
                      s.resetEnabled ? QString() : QStringLiteral(" disabled"));

@@ -1,110 +1,53 @@
 // Random user actions on the APACHE-III tab, checked after each one against a small model of
-// what the user must see. SARVINT_MODEL_SEED repeats a run; SARVINT_MODEL_ACTIONS lengthens it.
-#include "apache3_questions.h"
-#include "app/main_window.h"
+// what the user must see. One run a seed of ui::modelSeeds(); SARVINT_MODEL_SEED repeats one,
+// SARVINT_MODEL_ACTIONS lengthens it.
+#include "expected/apache3_tables.h"
 #include "pages/apache3_page.h"
 #include "support/random_actions.h"
 #include "support/user_actions.h"
+#include "widgets/result_label.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+namespace ex = expected::apache3;
 
 namespace {
 
-// The model's own description of the score.
-const std::vector<std::vector<int>> kPoints = {{0, 8, 5, 0, 1, 5, 7, 13, 17},
-                                               {0, 23, 15, 7, 6, 0, 4, 7, 9, 10},
-                                               {0, 20, 16, 13, 8, 2, 0, 4},
-                                               {0, 8, 17, 8, 7, 0, 6, 9, 11, 18},
-                                               {0, 15, 5, 2, 0},
-                                               {0, 0, 7, 9, 11, 14},
-                                               {0, 3, 0, 3},
-                                               {0, 15, 8, 7, 5, 4, 0, 1},
-                                               {0, 19, 5, 0, 1, 5},
-                                               {0, 3, 0, 4, 7},
-                                               {0, 0, 2, 7, 11, 12},
-                                               {0, 3, 2, 0, 4},
-                                               {0, 11, 6, 0, 4},
-                                               {0, 0, 5, 6, 8, 16},
-                                               {0, 8, 9, 0, 3, 5},
-                                               {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // pCO2: scored with the pH
-                                               {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // pH
-                                               {0, 0, 3, 10, 15, 16},
-                                               {0, 3, 8, 13, 15, 16},
-                                               {0, 3, 13, 24, 24, 33},
-                                               {0, 3, 13, 29, 29, 48},
-                                               {0, 0, 5, 11, 13, 16, 17, 24},
-                                               {0, 23, 16, 13, 11, 10, 10, 4, 0}};
-const int kAcidBase[12][9] = {
-    {12, 12, 12, 12, 12, 12, 4, 4, 4}, {12, 12, 12, 12, 12, 12, 4, 4, 4}, {9, 9, 6, 6, 3, 3, 2, 2, 2},
-    {9, 9, 6, 6, 3, 3, 2, 2, 2},       {9, 9, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 0, 0, 1, 1, 1, 1},
-    {5, 5, 0, 0, 0, 1, 1, 1, 1},       {5, 5, 0, 2, 2, 12, 12, 12, 12},   {3, 3, 3, 3, 12, 12, 12, 12, 12},
-    {3, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12},  {0, 3, 3, 3, 12, 12, 12, 12, 12}};
-// 0 marks a header row.
-const std::vector<double> kWeights[2] = {
-    {0,    1.11, 1.31, 1.30, 1.30, 1.20, 1.33, 1.24, 1.38, 1.56, 0,    1.10, 1.18, 1.12,
-     1.17, 1.21, 1.21, 1.28, 1.24, 1.30, 1.40, 1.22, 0,    1.12, 1.34, 1.21, 1.25, 1.28,
-     1.44, 1.27, 0,    1.37, 1.39, 1.25, 1.14, 1.30, 1.32, 1.32, 1.32, 0,    1.18, 1.15,
-     0,    1.30, 1.44, 0,    1.31, 1.23, 1.42, 1.34, 0,    1.37, 1.19, 1.18, 1.46},
-    {0,    1.20, 1.28, 1.31, 1.27, 1.51, 1.78, 1.29, 0,    1.64, 1.40, 1.32, 1.47,
-     0,    1.31, 1.28, 1.26, 1.32, 1.32, 1.30, 1.23, 1.64, 0,    1.17, 1.35, 1.34,
-     1.56, 1.36, 1.52, 0,    1.26, 1.39, 0,    1.34, 1.45, 0,    1.28, 0,    1.19}};
-const QString kMortality[13] = {u"0-2%"_s,   u"2-5%"_s,   u"5-7%"_s,   u"10%"_s,    u"20-25%"_s,
-                                u"25-35%"_s, u"35-45%"_s, u"45-60%"_s, u"60-75%"_s, u"до 80%"_s,
-                                u"75-80%"_s, u"80-90%"_s, u"до 100%"_s};
-const QString kStay[13] = {u" до 4 дней."_s,
-                           u" около 4х дней."_s,
-                           u" около 4х дней."_s,
-                           u" до 5 дней."_s,
-                           u" 5-6 дней."_s,
-                           u" 6-7 дней."_s,
-                           u" 7-8 дней."_s,
-                           u" 5-6 дней."_s,
-                           u" до 9 дней."_s,
-                           u"до 9 дней."_s,
-                           u" 8-9 дней."_s,
-                           u" 6-8 дней."_s,
-                           u" пока электричество не кончится"_s};
-const QString kCaption = u"Оценка объективного статуса по шкале APACHE-III"_s;
-
+// What the tab must show, from the written-out tables alone.
 struct Model {
-    std::vector<int> items = std::vector<int>(23, 0);
+    ex::Items items{};
     bool operative = false;
-    int selected[2] = {-1, -1};
-    QString label = kCaption;
-    QChar separator;
+    int selected[2] = {-1, -1}; // ListBox1, ListBox2
+    QString label = ex::kCaption;
+    QString decimalPoint;
 
-    // What "Расчет" must show: the message it asks, or nothing and a new label.
+    // What "Расчет" must do: the message it asks, or nothing and a new label.
     QStringList calculate() {
         for (int i = 0; i < 23; ++i)
-            if (items[std::size_t(i)] == 0) return {kApache3Questions[i]};
-        const int list = operative ? 1 : 0;
-        const int row = selected[list];
-        if (row < 0 || kWeights[list][std::size_t(row)] == 0)
-            return {(row <= 0 && !operative) ? u"вы не сделали выбор!"_s : u"сделайте выбор!"_s};
-        int total = kAcidBase[items[16] - 1][items[15] - 1];
-        for (int i = 0; i < 23; ++i)
-            total += kPoints[std::size_t(i)][std::size_t(items[std::size_t(i)])];
-        const double weighted = total * kWeights[list][std::size_t(row)];
-        int band = 12;
-        for (int b = 0; b < 12; ++b)
-            if (weighted <= 10.0 * (b + 1)) {
-                band = b;
-                break;
-            }
-        label = kCaption + u"\r равна "_s + QString::number(weighted, 'g', 15).replace(u'.', separator) +
-                u"\r вероятность внутрибольничной смерти: "_s + kMortality[band] +
-                u"\r ожидаемое пребывание в ИТ: "_s + kStay[band];
+            if (items[std::size_t(i)] == 0) return {ex::kLists[i].question};
+        const QList<ex::Row> &rows = operative ? ex::kOperative : ex::kNonOperative;
+        const int row = selected[operative ? 1 : 0];
+        if (row < 0) return {operative ? ex::kOperativeQuestion : ex::kNonOperativeQuestion};
+        if (!rows[row].question.isEmpty()) return {rows[row].question};
+        const double weighted = ex::totalOf(items) * rows[row].weight;
+        label = ex::report(ex::generalFormat(weighted, decimalPoint), ex::bandOf(weighted));
         return {};
     }
     void reset() {
-        label = kCaption;
-        std::fill(items.begin(), items.end(), 0);
+        label = ex::kCaption;
+        items.fill(0);
         selected[0] = selected[1] = -1;
     }
 };
@@ -122,62 +65,103 @@ void clickRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
 }
 
+// The tab's controls, found by their form names.
+struct Controls {
+    std::array<QComboBox *, 23> lists{};
+    QRadioButton *nonOperative = nullptr, *operative = nullptr;
+    QListWidget *listBoxes[2] = {nullptr, nullptr};
+    QAbstractButton *calculate = nullptr, *reset = nullptr;
+    ResultLabel *label = nullptr;
+    QTabWidget *tabs = nullptr;
+
+    bool find(const ui::HostedPage<Apache3Page> &host) {
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            if (!(lists[i] = host.control<QComboBox>(qPrintable(u"ComboBox%1"_s.arg(i + 1))))) return false;
+        nonOperative = host.control<QRadioButton>("RadioButton1");
+        operative = host.control<QRadioButton>("RadioButton2");
+        listBoxes[0] = host.control<QListWidget>("ListBox1");
+        listBoxes[1] = host.control<QListWidget>("ListBox2");
+        calculate = host.control<QAbstractButton>("BitBtn1");
+        reset = host.control<QAbstractButton>("BitBtn2");
+        label = host.control<ResultLabel>("Label1");
+        tabs = ui::control<QTabWidget>(host.window(), "PageControl1");
+        return nonOperative && operative && listBoxes[0] && listBoxes[1] && calculate && reset && label &&
+               tabs;
+    }
+};
+
+// Everything the user can see on the tab, against the model; empty when all agree.
+QString mismatch(const Controls &c, const Model &model) {
+    QStringList out;
+    const auto expect = [&out](bool ok, const QString &what) {
+        if (!ok) out << what;
+    };
+    for (std::size_t i = 0; i < 23; ++i) {
+        const int item = model.items[i];
+        const ex::List &want = ex::kLists[qsizetype(i)];
+        const QString text = item == 0 ? want.title : want.items[item - 1];
+        expect(c.lists[i]->currentIndex() == item && c.lists[i]->currentText() == text,
+               u"ComboBox%1 at %2 (%3), expected %4 (%5)"_s.arg(i + 1)
+                   .arg(c.lists[i]->currentIndex())
+                   .arg(c.lists[i]->currentText())
+                   .arg(item)
+                   .arg(text));
+    }
+    expect(c.nonOperative->isChecked() == !model.operative, u"RadioButton1 checked"_s);
+    expect(c.operative->isChecked() == model.operative, u"RadioButton2 checked"_s);
+    for (int list = 0; list < 2; ++list) {
+        QListWidget *box = c.listBoxes[list];
+        const bool shown = model.operative == (list == 1);
+        expect(box->isVisible() == shown && box->isEnabled() == shown,
+               u"ListBox%1 shown/enabled"_s.arg(list + 1));
+        const QList<int> expected =
+            model.selected[list] < 0 ? QList<int>{} : QList<int>{model.selected[list]};
+        expect(selectedRows(box) == expected, u"ListBox%1 selection"_s.arg(list + 1));
+    }
+    expect(c.label->text() == model.label,
+           u"Label1 \"%1\", expected \"%2\""_s.arg(c.label->text(), model.label));
+    expect(c.calculate->isVisible() && c.calculate->isEnabled() && c.reset->isVisible() &&
+               c.reset->isEnabled(),
+           u"buttons shown and enabled"_s);
+    expect(c.tabs->currentIndex() == 0, u"first tab active"_s);
+    return out.join(u"; "_s);
+}
+
 } // namespace
 
 class Apache3ModelTest : public QObject {
     Q_OBJECT
+    QLocale startLocale_;
 
-    // Everything the user can see on the tab, against the model; empty when all agree.
-    static QString mismatch(TForm1 *form, Apache3Page *page, const Model &model) {
-        QStringList out;
-        const auto expect = [&out](bool ok, const QString &what) {
-            if (!ok) out << what;
-        };
-        for (std::size_t i = 0; i < 23; ++i) {
-            QComboBox *list = page->pickLists()[i];
-            const auto item = apache3::kLists[i].list.items[std::size_t(model.items[i])];
-            expect(list->currentIndex() == model.items[i] &&
-                       list->currentText() == QString::fromUtf8(item.data(), qsizetype(item.size())),
-                   u"ComboBox%1 at %2 (%3), expected %4"_s.arg(i + 1)
-                       .arg(list->currentIndex())
-                       .arg(list->currentText())
-                       .arg(model.items[i]));
-        }
-        expect(page->RadioButton1->isChecked() == !model.operative, u"RadioButton1 checked"_s);
-        expect(page->RadioButton2->isChecked() == model.operative, u"RadioButton2 checked"_s);
-        expect(page->ListBox1->isVisible() == !model.operative &&
-                   page->ListBox1->isEnabled() == !model.operative,
-               u"ListBox1 shown/enabled"_s);
-        expect(page->ListBox2->isVisible() == model.operative &&
-                   page->ListBox2->isEnabled() == model.operative,
-               u"ListBox2 shown/enabled"_s);
-        for (int list = 0; list < 2; ++list) {
-            const QList<int> expected =
-                model.selected[list] < 0 ? QList<int>{} : QList<int>{model.selected[list]};
-            QListWidget *box = list == 0 ? page->ListBox1 : page->ListBox2;
-            expect(selectedRows(box) == expected, u"ListBox%1 selection"_s.arg(list + 1));
-        }
-        expect(page->Label1->text() == model.label,
-               u"Label1 \"%1\", expected \"%2\""_s.arg(page->Label1->text(), model.label));
-        expect(page->BitBtn1->isVisible() && page->BitBtn1->isEnabled() && page->BitBtn2->isVisible() &&
-                   page->BitBtn2->isEnabled(),
-               u"buttons shown and enabled"_s);
-        expect(form->PageControl1->currentIndex() == 0, u"first tab active"_s);
-        return out.join(u"; "_s);
+private Q_SLOTS:
+    void initTestCase() { startLocale_ = QLocale(); }
+    void cleanup() { QLocale::setDefault(startLocale_); }
+
+    void randomActions_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        for (const std::uint32_t seed : ui::modelSeeds())
+            QTest::addRow("seed %u", seed) << seed;
     }
-
-private slots:
     void randomActions() {
-        ui::RandomSession session;
+        QFETCH(std::uint32_t, seed);
+        ui::RandomSession session(seed, 1000);
 
+        // Half the seeds calculate in Russian, half in English.
         Model model;
-        const bool russian = session.seed() % 2 == 0;
+        const bool russian = seed % 2 == 0;
         QLocale::setDefault(russian ? QLocale(QLocale::Russian, QLocale::Russia)
                                     : QLocale(QLocale::English, QLocale::UnitedKingdom));
-        model.separator = russian ? u',' : u'.';
-        auto form = ui::shownMainWindow();
-        QVERIFY(form);
-        Apache3Page *page = form->TabSheet1;
+        model.decimalPoint = russian ? u","_s : u"."_s;
+
+        ui::HostedPage<Apache3Page> host;
+        QVERIFY(host.exposed());
+        Controls c;
+        QVERIFY(c.find(host));
+        // Other tabs to switch to, as in the main window.
+        for (int i = 2; i <= 4; ++i)
+            c.tabs->addTab(new QWidget, u"TabSheet%1"_s.arg(i));
+        QCOMPARE(mismatch(c, model), QString());
+
         int results = 0, questions = 0;
         qInfo("seed %u, %d actions", session.seed(), session.actions());
         const auto fail = [&](const QString &why) { QFAIL(qPrintable(why + u'\n' + session.replay())); };
@@ -185,8 +169,9 @@ private slots:
         for (int step = 0; step < session.actions(); ++step) {
             QStringList messages, expected;
             const int kind = session.below(100);
-            QListWidget *shown = model.operative ? page->ListBox2 : page->ListBox1;
-            int &selected = model.selected[model.operative ? 1 : 0];
+            const int shownList = model.operative ? 1 : 0;
+            QListWidget *shown = c.listBoxes[shownList];
+            int &selected = model.selected[shownList];
             if (kind < 42) {
                 // Half the time a list still at its title, so that whole calculations happen.
                 std::vector<int> untouched;
@@ -195,12 +180,11 @@ private slots:
                 const int list = !untouched.empty() && session.below(2)
                                      ? untouched[std::size_t(session.below(int(untouched.size())))]
                                      : session.below(23);
-                const int count = page->pickLists()[std::size_t(list)]->count();
+                const int count = 1 + int(ex::kLists[list].items.size());
                 const int item = session.below(30) == 0 ? 0 : 1 + session.below(count - 1);
                 session.log(u"choose ComboBox%1 item %2"_s.arg(list + 1).arg(item));
                 bool chosen = false;
-                messages =
-                    ui::answering([&] { chosen = ui::choose(page->pickLists()[std::size_t(list)], item); });
+                messages = ui::answering([&] { chosen = ui::choose(c.lists[std::size_t(list)], item); });
                 if (!chosen) return fail(u"the popup did not choose the item"_s);
                 model.items[std::size_t(list)] = item;
             } else if (kind < 60) {
@@ -215,24 +199,24 @@ private slots:
                 selected = selected == row ? -1 : row;
             } else if (kind < 79) {
                 session.log(u"click Расчет"_s);
-                messages = ui::click(page->BitBtn1);
+                messages = ui::click(c.calculate);
                 expected = model.calculate();
                 ++(expected.isEmpty() ? results : questions);
             } else if (kind < 80) {
                 session.log(u"click Сброс"_s);
-                messages = ui::click(page->BitBtn2);
+                messages = ui::click(c.reset);
                 model.reset();
             } else if (kind < 89) {
                 const bool second = session.below(2) == 1;
                 session.log(u"click RadioButton%1"_s.arg(second ? 2 : 1));
-                messages = ui::click(second ? page->RadioButton2 : page->RadioButton1);
+                messages = ui::click(second ? c.operative : c.nonOperative);
                 model.operative = second;
             } else if (kind < 93) {
                 session.log(u"Tab from the checked category into its list and on"_s);
                 bool tabbedIn = false;
-                QRadioButton *checked = model.operative ? page->RadioButton2 : page->RadioButton1;
+                QRadioButton *checked = model.operative ? c.operative : c.nonOperative;
                 // Offscreen, a closed popup leaves no active window behind; a user's window is active.
-                QApplication::setActiveWindow(form.get());
+                QApplication::setActiveWindow(host.window());
                 checked->setFocus();
                 messages = ui::answering([&] {
                     QTest::keyClick(checked, Qt::Key_Tab);
@@ -241,24 +225,23 @@ private slots:
                 });
                 if (!tabbedIn) return fail(u"Tab did not reach the diagnosis list"_s);
             } else if (kind < 97) {
-                const int other = 1 + session.below(3);
+                const int other = 1 + session.below(c.tabs->count() - 1);
                 session.log(u"switch to tab %1 and back"_s.arg(other + 1));
-                form->PageControl1->setCurrentIndex(other);
-                form->PageControl1->setCurrentIndex(0);
+                c.tabs->setCurrentIndex(other);
+                c.tabs->setCurrentIndex(0);
             } else {
                 session.log(u"minimise and restore"_s);
-                form->showMinimized();
-                form->showNormal();
-                QApplication::setActiveWindow(form.get());
+                host.window()->showMinimized();
+                host.window()->showNormal();
+                QApplication::setActiveWindow(host.window());
             }
             if (messages != expected)
                 return fail(
                     u"messages [%1], expected [%2]"_s.arg(messages.join(u" | "_s), expected.join(u" | "_s)));
-            if (const QString why = mismatch(form.get(), page, model); !why.isEmpty()) return fail(why);
+            if (const QString why = mismatch(c, model); !why.isEmpty()) return fail(why);
         }
         qInfo("%d results and %d questions seen", results, questions);
         QVERIFY(results > 0);
-        QLocale::setDefault(QLocale::c());
     }
 };
 

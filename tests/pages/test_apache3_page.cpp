@@ -1,24 +1,27 @@
 // The APACHE-III tab, driven as a user drives it.
-#include "app/main_window.h"
+#include "expected/apache3_tables.h"
 #include "pages/apache3_page.h"
 #include "support/user_actions.h"
+#include "widgets/result_label.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
+#include <array>
+#include <memory>
+
 using namespace Qt::StringLiterals;
+namespace ex = expected::apache3;
 
 namespace {
-
-const QString kCaption = u"Оценка объективного статуса по шкале APACHE-III"_s;
-
-QString report(const QString &number, const QString &mortality, const QString &stay) {
-    return kCaption + u"\r равна "_s + number + u"\r вероятность внутрибольничной смерти: "_s + mortality +
-           u"\r ожидаемое пребывание в ИТ: "_s + stay;
-}
-const QString kLastBand = u"до 100%"_s;
-const QString kLastStay = u" пока электричество не кончится"_s;
 
 QList<int> selectedRows(const QListWidget *list) {
     QList<int> rows;
@@ -27,107 +30,191 @@ QList<int> selectedRows(const QListWidget *list) {
     return rows;
 }
 
-// A left click on a row, as the user picks a diagnosis.
-void clickRow(QListWidget *list, int row) {
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+// A click on a row, as the user picks a diagnosis; the messages it raised.
+[[nodiscard]] QStringList clickRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    return ui::answering([=] {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+    });
 }
+
+// The weighted score as the default locale must write it.
+QString shown(double weighted) {
+    return ex::generalFormat(weighted, QLocale().decimalPoint());
+}
+
+const QLocale kRussian(QLocale::Russian, QLocale::Russia);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 } // namespace
 
 class Apache3PageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> form_;
-    Apache3Page *page_ = nullptr;
+    QLocale startLocale_;
+    std::unique_ptr<ui::HostedPage<Apache3Page>> host_;
+    std::array<QComboBox *, 23> lists_{};
+    QRadioButton *nonOperative_ = nullptr, *operative_ = nullptr;
+    QListWidget *listBox1_ = nullptr, *listBox2_ = nullptr;
+    QAbstractButton *calculate_ = nullptr, *reset_ = nullptr;
+    ResultLabel *label_ = nullptr;
 
-    // Every pick list to the same item, through its popup.
-    bool chooseAll(int item) {
-        for (QComboBox *list : page_->pickLists())
-            if (!ui::choose(list, item)) return false;
+    // Every pick list to its item, through its popup.
+    [[nodiscard]] bool chooseAll(const ex::Items &items) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!ui::choose(lists_[i], items[i])) return false;
         return true;
     }
+    [[nodiscard]] bool chooseTotal(int total) {
+        const ex::Items items = ex::itemsFor(total);
+        return ex::totalOf(items) == total && chooseAll(items);
+    }
+    QListWidget *shownList() const { return operative_->isChecked() ? listBox2_ : listBox1_; }
 
-private slots:
+private Q_SLOTS:
+    void initTestCase() { startLocale_ = QLocale(); }
     void init() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        form_ = ui::shownMainWindow();
-        QVERIFY(form_);
-        form_->PageControl1->setCurrentIndex(0);
-        page_ = form_->TabSheet1;
+        QLocale::setDefault(kRussian);
+        host_ = std::make_unique<ui::HostedPage<Apache3Page>>();
+        QVERIFY(host_->exposed());
+        for (std::size_t i = 0; i < lists_.size(); ++i) {
+            lists_[i] = host_->control<QComboBox>(qPrintable(u"ComboBox%1"_s.arg(i + 1)));
+            QVERIFY2(lists_[i], qPrintable(u"ComboBox%1"_s.arg(i + 1)));
+        }
+        QVERIFY(nonOperative_ = host_->control<QRadioButton>("RadioButton1"));
+        QVERIFY(operative_ = host_->control<QRadioButton>("RadioButton2"));
+        QVERIFY(listBox1_ = host_->control<QListWidget>("ListBox1"));
+        QVERIFY(listBox2_ = host_->control<QListWidget>("ListBox2"));
+        QVERIFY(calculate_ = host_->control<QAbstractButton>("BitBtn1"));
+        QVERIFY(reset_ = host_->control<QAbstractButton>("BitBtn2"));
+        QVERIFY(label_ = host_->control<ResultLabel>("Label1"));
     }
     void cleanup() {
-        form_.reset();
-        QLocale::setDefault(QLocale::c());
+        host_.reset();
+        QLocale::setDefault(startLocale_);
     }
 
     void startingState() {
-        QCOMPARE(form_->PageControl1->currentWidget(), page_);
-        const struct {
-            const char *name;
-            QRect rect;
-        } controls[] = {
-            {"Panel2", {0, 0, 677, 406}},        {"GroupBox1", {8, 8, 177, 384}},
-            {"ComboBox1", {16, 16, 145, 21}},    {"ComboBox6", {16, 127, 155, 21}},
-            {"ComboBox7", {16, 149, 145, 21}},   {"ComboBox8", {16, 216, 145, 21}},
-            {"ComboBox9", {16, 172, 145, 21}},   {"ComboBox15", {16, 328, 145, 21}},
-            {"GroupBox2", {192, 8, 185, 81}},    {"ComboBox16", {9, 24, 145, 21}},
-            {"ComboBox17", {9, 48, 145, 21}},    {"GroupBox3", {192, 88, 185, 121}},
-            {"ComboBox21", {8, 88, 170, 21}},    {"GroupBox4", {192, 208, 185, 81}},
-            {"ComboBox23", {8, 48, 150, 21}},    {"GroupBox5", {384, 8, 289, 281}},
-            {"RadioButton1", {11, 20, 164, 17}}, {"RadioButton2", {11, 40, 166, 17}},
-            {"ListBox1", {8, 72, 273, 201}},     {"ListBox2", {8, 72, 273, 201}},
-            {"Panel7", {192, 296, 399, 96}},     {"Label1", {8, 9, 385, 81}},
-            {"BitBtn1", {597, 296, 76, 33}},     {"BitBtn2", {597, 336, 77, 33}},
-        };
-        for (const auto &control : controls) {
-            auto *widget = page_->findChild<QWidget *>(QString::fromLatin1(control.name));
-            QVERIFY2(widget, control.name);
-            QCOMPARE(widget->geometry(), control.rect);
-        }
-        QCOMPARE(page_->GroupBox1->title(), u"Физиологическая шкала "_s);
-        QCOMPARE(page_->GroupBox5->title(), u"Категория патологии"_s);
-        QCOMPARE(page_->RadioButton1->text(), u"неоперированные больные"_s);
-        QCOMPARE(page_->RadioButton2->text(), u"оперированные больные"_s);
-        QCOMPARE(page_->BitBtn1->text(), u"Расчет"_s);
-        QCOMPARE(page_->BitBtn2->text(), u"Сброс"_s);
-        QCOMPARE(page_->Label1->text(), kCaption);
+        QCOMPARE(host_->page()->objectName(), u"TabSheet1"_s);
+        QCOMPARE(ui::misplaced(host_->page(),
+                               {
+                                   {"Panel2", {0, 0, 677, 406}},        {"GroupBox1", {8, 8, 177, 384}},
+                                   {"ComboBox1", {16, 16, 145, 21}},    {"ComboBox2", {16, 38, 145, 21}},
+                                   {"ComboBox3", {16, 60, 145, 21}},    {"ComboBox4", {16, 82, 145, 21}},
+                                   {"ComboBox5", {16, 105, 145, 21}},   {"ComboBox6", {16, 127, 155, 21}},
+                                   {"ComboBox7", {16, 149, 145, 21}},   {"ComboBox8", {16, 216, 145, 21}},
+                                   {"ComboBox9", {16, 172, 145, 21}},   {"ComboBox10", {16, 194, 145, 21}},
+                                   {"ComboBox11", {16, 238, 145, 21}},  {"ComboBox12", {16, 261, 145, 21}},
+                                   {"ComboBox13", {16, 283, 145, 21}},  {"ComboBox14", {16, 305, 145, 21}},
+                                   {"ComboBox15", {16, 328, 145, 21}},  {"GroupBox2", {192, 8, 185, 81}},
+                                   {"ComboBox16", {9, 24, 145, 21}},    {"ComboBox17", {9, 48, 145, 21}},
+                                   {"GroupBox3", {192, 88, 185, 121}},  {"ComboBox18", {8, 16, 170, 21}},
+                                   {"ComboBox19", {8, 40, 170, 21}},    {"ComboBox20", {8, 64, 170, 21}},
+                                   {"ComboBox21", {8, 88, 170, 21}},    {"GroupBox4", {192, 208, 185, 81}},
+                                   {"ComboBox22", {8, 24, 145, 21}},    {"ComboBox23", {8, 48, 150, 21}},
+                                   {"GroupBox5", {384, 8, 289, 281}},   {"RadioButton1", {11, 20, 164, 17}},
+                                   {"RadioButton2", {11, 40, 166, 17}}, {"ListBox1", {8, 72, 273, 201}},
+                                   {"ListBox2", {8, 72, 273, 201}},     {"Panel7", {192, 296, 399, 96}},
+                                   {"Label1", {8, 9, 385, 81}},         {"BitBtn1", {597, 296, 76, 33}},
+                                   {"BitBtn2", {597, 336, 77, 33}},
+                               }),
+                 QStringList{});
+        // Each control in its own group: the rectangles above are within the parent.
+        QStringList parents;
+        for (int n = 1; n <= 23; ++n)
+            parents << lists_[std::size_t(n - 1)]->parentWidget()->objectName();
+        for (const char *name : {"RadioButton1", "RadioButton2", "ListBox1", "ListBox2", "Label1", "BitBtn1",
+                                 "BitBtn2", "Panel7", "GroupBox1", "GroupBox5"})
+            parents << host_->control<QWidget>(name)->parentWidget()->objectName();
+        QStringList expectedParents;
+        for (int n = 1; n <= 23; ++n)
+            expectedParents << (n <= 15   ? u"GroupBox1"_s
+                                : n <= 17 ? u"GroupBox2"_s
+                                : n <= 21 ? u"GroupBox3"_s
+                                          : u"GroupBox4"_s);
+        expectedParents << u"GroupBox5"_s << u"GroupBox5"_s << u"GroupBox5"_s << u"GroupBox5"_s << u"Panel7"_s
+                        << u"Panel2"_s << u"Panel2"_s << u"Panel2"_s << u"Panel2"_s << u"Panel2"_s;
+        QCOMPARE(parents, expectedParents);
 
-        QCOMPARE(page_->ComboBox1->toolTip(), u"Пульс"_s);
-        QCOMPARE(page_->ComboBox3->currentText(), u"Температура в цельс."_s);
-        QCOMPARE(page_->ComboBox3->toolTip(), u"Температура в Цельсиях"_s);
-        QCOMPARE(page_->ComboBox17->toolTip(), u"рН"_s);
-        for (std::size_t i = 0; i < apache3::kListCount; ++i) {
-            QComboBox *list = page_->pickLists()[i];
-            QCOMPARE(list->objectName(), u"ComboBox%1"_s.arg(i + 1));
-            QCOMPARE(list->currentIndex(), 0);
-            QVERIFY(!list->isEditable());
-            QCOMPARE(std::size_t(list->count()), apache3::kLists[i].list.size());
-            QCOMPARE(list->toolTip().isEmpty(), i >= 17);
+        const QStringList groupTitles = {u"Физиологическая шкала "_s, u"Кислотно основное состояние"_s,
+                                         u"неврологический статус"_s, u"Возраст и хроническая патология"_s,
+                                         u"Категория патологии"_s};
+        for (int n = 1; n <= 5; ++n) {
+            auto *group = host_->control<QGroupBox>(qPrintable(u"GroupBox%1"_s.arg(n)));
+            QVERIFY(group);
+            QCOMPARE(group->title(), groupTitles[n - 1]);
         }
+        QCOMPARE(nonOperative_->text(), u"неоперированные больные"_s);
+        QCOMPARE(operative_->text(), u"оперированные больные"_s);
+        QCOMPARE(calculate_->text(), u"Расчет"_s);
+        QCOMPARE(reset_->text(), u"Сброс"_s);
+        QCOMPARE(label_->text(), ex::kCaption);
 
-        QVERIFY(page_->RadioButton1->isChecked());
-        QVERIFY(!page_->RadioButton2->isChecked());
-        QVERIFY(page_->ListBox1->isVisible() && page_->ListBox1->isEnabled());
-        QVERIFY(!page_->ListBox2->isVisible() && !page_->ListBox2->isEnabled());
-        QCOMPARE(page_->ListBox1->count(), 55);
-        QCOMPARE(page_->ListBox2->count(), 39);
-        QCOMPARE(page_->ListBox1->item(54)->text(), u"ПРОЧАЯ ПАТОЛОГИЯ"_s);
-        QCOMPARE(page_->ListBox2->item(6)->text(), u"Каротидная эндартерэктомия"_s);
-        QCOMPARE(page_->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-        QVERIFY(selectedRows(page_->ListBox1).isEmpty() && selectedRows(page_->ListBox2).isEmpty());
-        QCOMPARE(page_->ListBox1->sizeHintForRow(0), 13);
+        QVERIFY(nonOperative_->isChecked());
+        QVERIFY(!operative_->isChecked());
+        QVERIFY(listBox1_->isVisible() && listBox1_->isEnabled());
+        QVERIFY(!listBox2_->isVisible() && !listBox2_->isEnabled());
+        QVERIFY(selectedRows(listBox1_).isEmpty() && selectedRows(listBox2_).isEmpty());
+    }
+
+    // Every list at its title, with all its items and its tool tip.
+    void pickListsAtStart_data() {
+        QTest::addColumn<int>("list");
+        for (int i = 0; i < 23; ++i)
+            QTest::addRow("ComboBox%d", i + 1) << i;
+    }
+    void pickListsAtStart() {
+        QFETCH(int, list);
+        const ex::List &want = ex::kLists[list];
+        QComboBox *box = lists_[std::size_t(list)];
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->currentText(), want.title);
+        QVERIFY(!box->isEditable());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, QStringList{want.title} + want.items);
+        QCOMPARE(box->toolTip(), want.hint);
+        QCOMPARE(box->toolTip().isEmpty(), list >= 17); // ComboBox18 to ComboBox23 have none
+        QCOMPARE(ui::spokenName(box), want.title);
+    }
+
+    // Every row of both lists, each 13 pixels high, nothing selected, one row at a time.
+    void diagnosisListsAtStart_data() {
+        QTest::addColumn<bool>("operative");
+        QTest::newRow("ListBox1") << false;
+        QTest::newRow("ListBox2") << true;
+    }
+    void diagnosisListsAtStart() {
+        QFETCH(bool, operative);
+        const QList<ex::Row> &rows = operative ? ex::kOperative : ex::kNonOperative;
+        if (operative) QCOMPARE(ui::click(operative_), QStringList{});
+        QListWidget *list = operative ? listBox2_ : listBox1_;
+        QStringList texts, expected;
+        QList<int> heights;
+        for (int row = 0; row < list->count(); ++row) {
+            texts << list->item(row)->text();
+            heights << list->visualItemRect(list->item(row)).height();
+        }
+        for (const ex::Row &row : rows)
+            expected << row.text;
+        QCOMPARE(texts, expected);
+        QCOMPARE(heights, QList<int>(rows.size(), 13));
+        QCOMPARE(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 13);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(selectedRows(list).isEmpty());
+        QCOMPARE(ui::spokenName(list), u"Категория патологии"_s);
     }
 
     // Focus follows the screen: the urine-output list after the creatinine list.
     void tabOrder() {
         QList<QWidget *> expected;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
-            expected << page_->pickLists()[std::size_t(n - 1)];
+            expected << lists_[std::size_t(n - 1)];
         // Tab stops at the checked radio button of the pair (arrows move between them) and passes
         // the hidden diagnosis list.
-        expected << page_->RadioButton1 << page_->ListBox1 << page_->BitBtn1 << page_->BitBtn2;
-        page_->ComboBox1->setFocus();
+        expected << nonOperative_ << listBox1_ << calculate_ << reset_;
+        lists_[0]->setFocus();
         QList<QWidget *> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -137,157 +224,284 @@ private slots:
     }
 
     void calculateAtStartAsksForThePulse() {
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"чсс?"_s});
-        QCOMPARE(page_->Label1->text(), kCaption);
+        QCOMPARE(ui::click(calculate_), QStringList{u"чсс?"_s});
+        QCOMPARE(label_->text(), ex::kCaption);
+    }
+
+    // Each list left at its title is asked for in turn, ComboBox1 to ComboBox23, then the diagnosis.
+    void questionsInOrder() {
+        QStringList asked, expected;
+        for (int i = 0; i < 23; ++i) {
+            asked << ui::click(calculate_);
+            expected << ex::kLists[i].question;
+            QVERIFY(ui::choose(lists_[std::size_t(i)], 1));
+        }
+        asked << ui::click(calculate_);
+        expected << ex::kNonOperativeQuestion;
+        QCOMPARE(asked, expected);
+        QCOMPARE(label_->text(), ex::kCaption);
     }
 
     // The separator comes from the default locale, which follows the user's settings.
     void fullCalculation_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("number");
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << u"199,8"_s;
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"199.8"_s;
+        QTest::newRow("Russian") << kRussian << u"199,8"_s;
+        QTest::newRow("English") << kEnglish << u"199.8"_s;
     }
     void fullCalculation() {
         QFETCH(QLocale, locale);
         QFETCH(QString, number);
         QLocale::setDefault(locale);
-        QVERIFY(chooseAll(1));
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"вы не сделали выбор!"_s});
-        QCOMPARE(page_->Label1->text(), kCaption);
-        clickRow(page_->ListBox1, 1); // "Аневризма аорты", 1.11
-        QCOMPARE(selectedRows(page_->ListBox1), QList<int>{1});
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(number, kLastBand, kLastStay));
+        const QString result = ex::report(number, 12);
+        QVERIFY(chooseAll(ex::kAllFirst));
+        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(label_->text(), ex::kCaption);
+        QCOMPARE(clickRow(listBox1_, 1), QStringList{}); // "Аневризма аорты", 1.11
+        QCOMPARE(selectedRows(listBox1_), QList<int>{1});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), result);
+        // The label breaks the lines where the text has its carriage returns.
+        QCOMPARE(label_->QLabel::text(), QString(result).replace(u'\r', u'\n'));
+        QCOMPARE(label_->text().count(u'\r'), 3);
         // Again: the inputs stay as they were, the text is the same.
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(number, kLastBand, kLastStay));
-        QCOMPARE(page_->ComboBox23->currentIndex(), 1);
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), result);
+        QCOMPARE(lists_[22]->currentIndex(), 1);
 
         // A stopped calculation leaves the previous result.
-        QVERIFY(ui::choose(page_->ComboBox8, 0));
-        QVERIFY(ui::choose(page_->ComboBox9, 0));
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"количество мочи?"_s});
-        QCOMPARE(page_->Label1->text(), report(number, kLastBand, kLastStay));
+        QVERIFY(ui::choose(lists_[7], 0));
+        QVERIFY(ui::choose(lists_[8], 0));
+        QCOMPARE(ui::click(calculate_), QStringList{u"количество мочи?"_s});
+        QCOMPARE(label_->text(), result);
     }
 
-    void headerRowsAsk_data() {
+    // Whole results into every band, in both decimal separators. The bands compare the double
+    // product itself; the number shows at most 15 significant digits.
+    void results_data() {
+        QTest::addColumn<int>("total");
         QTest::addColumn<bool>("operative");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("question");
-        QTest::newRow("ListBox1 row 0") << false << 0 << u"вы не сделали выбор!"_s;
-        QTest::newRow("ListBox1 row 10") << false << 10 << u"сделайте выбор!"_s;
-        QTest::newRow("ListBox1 row 53 is a diagnosis") << false << 53 << QString();
-        QTest::newRow("ListBox2 row 0") << true << 0 << u"сделайте выбор!"_s;
-        QTest::newRow("ListBox2 row 37") << true << 37 << u"сделайте выбор!"_s;
-        QTest::newRow("ListBox2 no row") << true << -1 << u"сделайте выбор!"_s;
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<int>("band");
+        // Weights: ListBox1 row 1 1.11, row 5 1.20, row 11 1.10, row 26 1.25; ListBox2 row 6 1.78.
+        QTest::newRow("9 x 1.10") << 9 << false << 11 << u"9,9"_s << u"9.9"_s << 0;
+        QTest::newRow("9 x 1.11") << 9 << false << 1 << u"9,99"_s << u"9.99"_s << 0;
+        QTest::newRow("16 x 1.25 = 20") << 16 << false << 26 << u"20"_s << u"20"_s << 1;
+        QTest::newRow("17 x 1.20") << 17 << false << 5 << u"20,4"_s << u"20.4"_s << 2;
+        QTest::newRow("30 x 1.10") << 30 << false << 11 << u"33"_s << u"33"_s << 3;
+        QTest::newRow("40 x 1.20") << 40 << false << 5 << u"48"_s << u"48"_s << 4;
+        QTest::newRow("48 x 1.25 = 60") << 48 << false << 26 << u"60"_s << u"60"_s << 5;
+        QTest::newRow("60 x 1.11") << 60 << false << 1 << u"66,6"_s << u"66.6"_s << 6;
+        QTest::newRow("64 x 1.25 = 80") << 64 << false << 26 << u"80"_s << u"80"_s << 7;
+        QTest::newRow("81 x 1.11") << 81 << false << 1 << u"89,91"_s << u"89.91"_s << 8;
+        // The tenth band's stay alone has no blank of its own: one blank after the colon.
+        QTest::newRow("75 x 1.25, one blank") << 75 << false << 26 << u"93,75"_s << u"93.75"_s << 9;
+        QTest::newRow("88 x 1.25 = 110") << 88 << false << 26 << u"110"_s << u"110"_s << 10;
+        QTest::newRow("100 x 1.10 shows 110, lies above") << 100 << false << 11 << u"110"_s << u"110"_s << 11;
+        QTest::newRow("96 x 1.25 = 120") << 96 << false << 26 << u"120"_s << u"120"_s << 11;
+        QTest::newRow("100 x 1.20 = 120") << 100 << false << 5 << u"120"_s << u"120"_s << 11;
+        QTest::newRow("97 x 1.25") << 97 << false << 26 << u"121,25"_s << u"121.25"_s << 12;
+        QTest::newRow("200 x 1.25") << 200 << false << 26 << u"250"_s << u"250"_s << 12;
+        QTest::newRow("180 x 1.11") << 180 << false << 1 << u"199,8"_s << u"199.8"_s << 12;
+        QTest::newRow("largest, 375 x 1.78") << 375 << true << 6 << u"667,5"_s << u"667.5"_s << 12;
     }
-    void headerRowsAsk() {
+    void results() {
+        QFETCH(int, total);
         QFETCH(bool, operative);
         QFETCH(int, row);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QFETCH(int, band);
+        QVERIFY(chooseTotal(total));
+        if (operative) QCOMPARE(ui::click(operative_), QStringList{});
+        QCOMPARE(clickRow(shownList(), row), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(russian, band));
+        QLocale::setDefault(kEnglish);
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(english, band));
+    }
+
+    // The page's number agrees with an independent general format for a spread of totals and
+    // weights, and its band with the bounds.
+    void numberFormat_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("operative");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("12") << 12 << false << QList<int>{13, 34, 46, 51};
+        QTest::newRow("37") << 37 << false << QList<int>{3, 17, 23, 41, 52};
+        QTest::newRow("59") << 59 << true << QList<int>{2, 4, 20, 31};
+        QTest::newRow("101") << 101 << false << QList<int>{9, 14, 28, 48};
+        QTest::newRow("143") << 143 << true << QList<int>{5, 9, 12, 23, 33};
+        QTest::newRow("259") << 259 << true << QList<int>{1, 24, 26, 38};
+        QTest::newRow("333") << 333 << false << QList<int>{15, 32, 44, 54};
+    }
+    void numberFormat() {
+        QFETCH(int, total);
+        QFETCH(bool, operative);
+        QFETCH(QList<int>, rows);
+        const QList<ex::Row> &table = operative ? ex::kOperative : ex::kNonOperative;
+        QVERIFY(chooseTotal(total));
+        if (operative) QCOMPARE(ui::click(operative_), QStringList{});
+        QStringList got, expected;
+        for (const int row : rows) {
+            QCOMPARE(clickRow(shownList(), row), QStringList{});
+            for (const QLocale &locale : {kRussian, kEnglish}) {
+                QLocale::setDefault(locale);
+                QCOMPARE(ui::click(calculate_), QStringList{});
+                const double weighted = total * table[row].weight;
+                got << label_->text();
+                expected << ex::report(shown(weighted), ex::bandOf(weighted));
+            }
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // Every row of a list: a header asks its question and leaves the label, a diagnosis
+    // calculates with its weight.
+    void everyRow_data() {
+        QTest::addColumn<bool>("operative");
+        QTest::newRow("ListBox1") << false;
+        QTest::newRow("ListBox2") << true;
+    }
+    void everyRow() {
+        QFETCH(bool, operative);
+        QVERIFY(chooseAll(ex::kAllFirst));
+        if (operative) QCOMPARE(ui::click(operative_), QStringList{});
+        QStringList got, expected;
+        QString label = ex::kCaption;
+        const QList<ex::Row> &rows = operative ? ex::kOperative : ex::kNonOperative;
+        for (int row = 0; row < int(rows.size()); ++row) {
+            QCOMPARE(clickRow(shownList(), row), QStringList{});
+            const QStringList asked = ui::click(calculate_);
+            got << u"row %1 asks [%2], shows %3"_s.arg(row).arg(asked.join(u'|'), label_->text());
+            if (rows[row].question.isEmpty()) label = ex::report(shown(180 * rows[row].weight), 12);
+            expected << u"row %1 asks [%2], shows %3"_s.arg(row).arg(rows[row].question, label);
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void noRowAsks_data() {
+        QTest::addColumn<bool>("operative");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("ListBox1") << false << u"вы не сделали выбор!"_s;
+        QTest::newRow("ListBox2") << true << u"сделайте выбор!"_s;
+    }
+    void noRowAsks() {
+        QFETCH(bool, operative);
         QFETCH(QString, question);
-        QVERIFY(chooseAll(1));
-        if (operative) QCOMPARE(ui::click(page_->RadioButton2), QStringList{});
-        QListWidget *list = operative ? page_->ListBox2 : page_->ListBox1;
-        if (row >= 0) clickRow(list, row);
-        QCOMPARE(ui::click(page_->BitBtn1), question.isEmpty() ? QStringList{} : QStringList{question});
-        QCOMPARE(page_->Label1->text() == kCaption, !question.isEmpty());
+        QVERIFY(chooseAll(ex::kAllFirst));
+        if (operative) QCOMPARE(ui::click(operative_), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{question});
+        QCOMPARE(label_->text(), ex::kCaption);
     }
 
     // Each list keeps its own row; only the shown list counts.
     void categorySwitchKeepsEachRow() {
-        QVERIFY(chooseAll(1));
-        QCOMPARE(ui::click(page_->RadioButton2), QStringList{});
-        QVERIFY(page_->ListBox2->isVisible() && page_->ListBox2->isEnabled());
-        QVERIFY(!page_->ListBox1->isVisible() && !page_->ListBox1->isEnabled());
-        clickRow(page_->ListBox2, 6); // 1.78
-        QCOMPARE(ui::click(page_->RadioButton1), QStringList{});
-        QVERIFY(selectedRows(page_->ListBox1).isEmpty());
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"вы не сделали выбор!"_s});
-        clickRow(page_->ListBox1, 11); // 1.10
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(u"198"_s, kLastBand, kLastStay));
+        QVERIFY(chooseAll(ex::kAllFirst));
+        QCOMPARE(ui::click(operative_), QStringList{});
+        QVERIFY(listBox2_->isVisible() && listBox2_->isEnabled());
+        QVERIFY(!listBox1_->isVisible() && !listBox1_->isEnabled());
+        QCOMPARE(clickRow(listBox2_, 6), QStringList{}); // 1.78
+        QCOMPARE(ui::click(nonOperative_), QStringList{});
+        QVERIFY(selectedRows(listBox1_).isEmpty());
+        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(clickRow(listBox1_, 11), QStringList{}); // 1.10
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"198"_s, 12));
 
-        QCOMPARE(ui::click(page_->RadioButton2), QStringList{});
-        QCOMPARE(selectedRows(page_->ListBox2), QList<int>{6});
-        QCOMPARE(selectedRows(page_->ListBox1), QList<int>{11});
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(u"320,4"_s, kLastBand, kLastStay));
+        QCOMPARE(ui::click(operative_), QStringList{});
+        QCOMPARE(selectedRows(listBox2_), QList<int>{6});
+        QCOMPARE(selectedRows(listBox1_), QList<int>{11});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
 
         // A header row left in the hidden list stops nothing.
-        QCOMPARE(ui::click(page_->RadioButton1), QStringList{});
-        clickRow(page_->ListBox1, 10);
-        QCOMPARE(ui::click(page_->RadioButton2), QStringList{});
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(u"320,4"_s, kLastBand, kLastStay));
+        QCOMPARE(ui::click(nonOperative_), QStringList{});
+        QCOMPARE(clickRow(listBox1_, 10), QStringList{});
+        QCOMPARE(ui::click(operative_), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
     }
 
-    // Tabbing into a list makes a row current, but no row is chosen.
-    void tabbingThroughTheListChoosesNoRow() {
-        QVERIFY(chooseAll(1));
-        page_->ComboBox23->setFocus();
-        for (int i = 0; i < 5 && QApplication::focusWidget() != page_->ListBox1; ++i)
+    // Tabbing into a list makes a row current, but no row is chosen; a chosen row survives the
+    // focus coming and going.
+    void focusAndSelection() {
+        QVERIFY(chooseAll(ex::kAllFirst));
+        lists_[22]->setFocus();
+        for (int i = 0; i < 5 && QApplication::focusWidget() != listBox1_; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page_->ListBox1);
-        QTest::keyClick(page_->ListBox1, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != page_->ListBox1);
-        QVERIFY(selectedRows(page_->ListBox1).isEmpty());
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(QApplication::focusWidget(), listBox1_);
+        QTest::keyClick(listBox1_, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != listBox1_);
+        QVERIFY(selectedRows(listBox1_).isEmpty());
+        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+
+        QCOMPARE(clickRow(listBox1_, 5), QStringList{}); // 1.20
+        // Offscreen, a closed message leaves no active window behind; a user's window is active.
+        QApplication::setActiveWindow(host_->window());
+        nonOperative_->setFocus();
+        QCOMPARE(QApplication::focusWidget(), nonOperative_);
+        QCOMPARE(selectedRows(listBox1_), QList<int>{5});
+        QTest::keyClick(nonOperative_, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), listBox1_);
+        QTest::keyClick(listBox1_, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), calculate_);
+        QCOMPARE(selectedRows(listBox1_), QList<int>{5});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
 
         // A Control-click takes the chosen row back; the row stays current but counts for nothing.
-        clickRow(page_->ListBox1, 5);
-        QListWidgetItem *row = page_->ListBox1->item(5);
-        QTest::mouseClick(page_->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          page_->ListBox1->visualItemRect(row).center());
-        QCOMPARE(page_->ListBox1->currentRow(), 5);
-        QVERIFY(selectedRows(page_->ListBox1).isEmpty());
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"вы не сделали выбор!"_s});
-        QCOMPARE(page_->Label1->text(), kCaption);
+        QCOMPARE(clickRow(listBox1_, 5, Qt::ControlModifier), QStringList{});
+        QCOMPARE(listBox1_->currentRow(), 5);
+        QVERIFY(selectedRows(listBox1_).isEmpty());
+        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
     }
 
     void resetKeepsTheCategory() {
-        QVERIFY(chooseAll(1));
-        clickRow(page_->ListBox1, 1);
-        QCOMPARE(ui::click(page_->RadioButton2), QStringList{});
-        clickRow(page_->ListBox2, 6);
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        QVERIFY(page_->Label1->text() != kCaption);
+        QVERIFY(chooseAll(ex::kAllFirst));
+        QCOMPARE(clickRow(listBox1_, 1), QStringList{});
+        QCOMPARE(ui::click(operative_), QStringList{});
+        QCOMPARE(clickRow(listBox2_, 6), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
 
-        QCOMPARE(ui::click(page_->BitBtn2), QStringList{});
-        QCOMPARE(page_->Label1->text(), kCaption);
-        for (QComboBox *list : page_->pickLists())
-            QCOMPARE(list->currentIndex(), 0);
-        QVERIFY(selectedRows(page_->ListBox1).isEmpty());
-        QVERIFY(selectedRows(page_->ListBox2).isEmpty());
-        QVERIFY(page_->RadioButton2->isChecked() && !page_->RadioButton1->isChecked());
-        QVERIFY(page_->ListBox2->isVisible() && page_->ListBox2->isEnabled());
-        QVERIFY(!page_->ListBox1->isVisible() && !page_->ListBox1->isEnabled());
+        QCOMPARE(ui::click(reset_), QStringList{});
+        QCOMPARE(label_->text(), ex::kCaption);
+        QList<int> items;
+        for (QComboBox *list : lists_)
+            items << list->currentIndex();
+        QCOMPARE(items, QList<int>(23, 0));
+        QVERIFY(selectedRows(listBox1_).isEmpty());
+        QVERIFY(selectedRows(listBox2_).isEmpty());
+        QVERIFY(operative_->isChecked() && !nonOperative_->isChecked());
+        QVERIFY(listBox2_->isVisible() && listBox2_->isEnabled());
+        QVERIFY(!listBox1_->isVisible() && !listBox1_->isEnabled());
 
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"чсс?"_s});
-        QCOMPARE(page_->Label1->text(), kCaption);
-        QVERIFY(chooseAll(1));
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{u"сделайте выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{u"чсс?"_s});
+        QCOMPARE(label_->text(), ex::kCaption);
+        QVERIFY(chooseAll(ex::kAllFirst));
+        QCOMPARE(ui::click(calculate_), QStringList{u"сделайте выбор!"_s});
+        QCOMPARE(ui::click(nonOperative_), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
     }
 
-    // What a screen reader speaks for each control.
-    void accessibleNames() {
-        for (std::size_t i = 0; i < apache3::kListCount; ++i)
-            QCOMPARE(page_->pickLists()[i]->accessibleName(), page_->pickLists()[i]->itemText(0));
-        QCOMPARE(page_->ComboBox1->accessibleName(), u"Пульс"_s);
-        QCOMPARE(page_->ComboBox21->accessibleName(), u"Децеребр-я риг-ть/нет реакции"_s);
-        QCOMPARE(page_->ListBox1->accessibleName(), u"Категория патологии"_s);
-        QCOMPARE(page_->ListBox2->accessibleName(), u"Категория патологии"_s);
-        QCOMPARE(page_->RadioButton1->accessibleName(), u"неоперированные больные"_s);
-        QCOMPARE(page_->RadioButton2->accessibleName(), u"оперированные больные"_s);
-        QCOMPARE(page_->BitBtn1->accessibleName(), u"Расчет"_s);
-        QCOMPARE(page_->BitBtn2->accessibleName(), u"Сброс"_s);
+    // What a screen reader speaks for the buttons (the lists are checked above).
+    void spokenNames() {
+        QCOMPARE(ui::spokenName(nonOperative_), u"неоперированные больные"_s);
+        QCOMPARE(ui::spokenName(operative_), u"оперированные больные"_s);
+        QCOMPARE(ui::spokenName(calculate_), u"Расчет"_s);
+        QCOMPARE(ui::spokenName(reset_), u"Сброс"_s);
     }
 
     // The whole calculation without a mouse: Space opens a list, arrows and Return choose, Tab moves on.
     void keyboardOnlyCalculation() {
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-        page_->ComboBox1->setFocus();
-        for (int i = 0; i < int(apache3::kListCount); ++i) {
+        lists_[0]->setFocus();
+        for (int i = 0; i < 23; ++i) {
             auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget());
             QVERIFY(list);
             press(Qt::Key_Space);
@@ -297,44 +511,53 @@ private slots:
             QCOMPARE(list->currentIndex(), 1);
             press(Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), page_->RadioButton1);
+        QCOMPARE(QApplication::focusWidget(), nonOperative_);
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page_->ListBox1);
+        QCOMPARE(QApplication::focusWidget(), listBox1_);
         press(Qt::Key_Down);
-        QCOMPARE(selectedRows(page_->ListBox1), QList<int>{1});
+        QCOMPARE(selectedRows(listBox1_), QList<int>{1});
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page_->BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), calculate_);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(u"199,8"_s, kLastBand, kLastStay));
+        QCOMPARE(label_->text(), ex::report(u"199,8"_s, 12));
 
         // The arrows switch the category; the operative list takes its place in the order.
-        page_->RadioButton1->setFocus();
+        nonOperative_->setFocus();
         press(Qt::Key_Down);
-        QVERIFY(page_->RadioButton2->isChecked());
-        QVERIFY(page_->ListBox2->isVisible() && !page_->ListBox1->isVisible());
+        QVERIFY(operative_->isChecked());
+        QVERIFY(listBox2_->isVisible() && !listBox1_->isVisible());
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page_->ListBox2);
+        QCOMPARE(QApplication::focusWidget(), listBox2_);
         press(Qt::Key_Down); // row 1, 1.20
         press(Qt::Key_Tab);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
-        QCOMPARE(page_->Label1->text(), report(u"216"_s, kLastBand, kLastStay));
+        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page_->BitBtn2);
+        QCOMPARE(QApplication::focusWidget(), reset_);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
-        QCOMPARE(page_->Label1->text(), kCaption);
-        QCOMPARE(page_->ComboBox23->currentIndex(), 0);
+        QCOMPARE(label_->text(), ex::kCaption);
+        QCOMPARE(lists_[22]->currentIndex(), 0);
     }
 
+    // Another tab and back: the lists, the selection and the result stay.
     void switchingTabsKeepsEverything() {
-        QVERIFY(chooseAll(2));
-        clickRow(page_->ListBox1, 53);
-        QCOMPARE(ui::click(page_->BitBtn1), QStringList{});
-        const QString result = page_->Label1->text();
-        form_->PageControl1->setCurrentIndex(2);
-        form_->PageControl1->setCurrentIndex(0);
-        QCOMPARE(page_->Label1->text(), result);
-        QCOMPARE(selectedRows(page_->ListBox1), QList<int>{53});
-        QCOMPARE(page_->ComboBox12->currentIndex(), 2);
+        auto *tabs = ui::control<QTabWidget>(host_->window(), "PageControl1");
+        QVERIFY(tabs);
+        tabs->addTab(new QWidget, u"TabSheet2"_s);
+        QVERIFY(chooseAll(ex::itemsFor(120)));
+        QVERIFY(ui::choose(lists_[11], 2));
+        QCOMPARE(clickRow(listBox1_, 53), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        const QString result = label_->text();
+        QVERIFY(result != ex::kCaption);
+        tabs->setCurrentIndex(1);
+        QVERIFY(!host_->page()->isVisible());
+        tabs->setCurrentIndex(0);
+        QCOMPARE(label_->text(), result);
+        QCOMPARE(selectedRows(listBox1_), QList<int>{53});
+        QCOMPARE(lists_[11]->currentIndex(), 2);
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), result);
     }
 };
 

@@ -1,262 +1,280 @@
 // The children's Glasgow tab, driven as a user drives it.
 #include "pages/child_glasgow_page.h"
+
+#include "child_glasgow_state.h"
+#include "expected/child_glasgow_tables.h"
 #include "support/user_actions.h"
-#include "test_child_glasgow_state.h"
+#include "widgets/bevel_panel.h"
 
-#include "app/main_window.h"
-
-#include <QAccessible>
 #include <QApplication>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <memory>
+
 using namespace child_glasgow_test;
+namespace expected = child_glasgow_expected;
 
 namespace {
-const QString kStart = QStringLiteral("Оценка по шкале Глазго у детей");
-const QString kEyeQuestion = QStringLiteral("вначале оцените открытие глаз!");
-const QString kMotorQuestion = QStringLiteral("оцените двигательную активность!");
-const QString kVerbalQuestion = QStringLiteral("оцените словесный контакт!");
-const QString kNorms =
-    QStringLiteral("Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 "
-                   "баллов, старше 2 лет -14 баллов ");
-const QStringList kOlderMotor = {QStringLiteral("Выполняет команды врача"), QStringLiteral("Локализует боль"),
-                                 QStringLiteral("Декортикационная ригидность"),
-                                 QStringLiteral("Децеребрационная ригидность"),
-                                 QStringLiteral("Отсутствие двигательной активности")};
-const QStringList kInfantMotor = kOlderMotor.mid(1);
-const QStringList kOverFive = {QStringLiteral("Ориентирован и контактен"),
-                               QStringLiteral("Дезориентирован, но контакт возможен"),
-                               QStringLiteral("Отдельные слова"), QStringLiteral("Нечленораздельные звуки"),
-                               QStringLiteral("Отсутствие речи")};
-const QStringList kTwoToFive = {QStringLiteral("Отвечает словами или фразами"),
-                                QStringLiteral("Несвязные слова"), QStringLiteral("Плач"),
-                                QStringLiteral("\"Ворчание\""), QStringLiteral("Отсутствие речи")};
-const QStringList kUnderTwo = {QStringLiteral("Улыбки и крики"), QStringLiteral("Крики"),
-                               QStringLiteral("Плач"), QStringLiteral("Ворчание"),
-                               QStringLiteral("Отсутствие голоса")};
 
-QString result(int total) {
-    return QStringLiteral("Оценка ребенка по шкале Глазго в баллах составляет %1\r").arg(total) + kNorms;
+// The switches as they must stand: the year, and the age band checked (9, 10, 11, or 0 for none).
+// "0-2 года" is enabled exactly in the infant year.
+TabState withSwitches(TabState state, bool infant, int band) {
+    state.switches[0].checked = !infant;
+    state.switches[1].checked = infant;
+    for (int number = 9; number <= 11; ++number)
+        state.switches[static_cast<std::size_t>(number - 7)].checked = band == number;
+    state.switches[4].enabled = infant;
+    return state;
 }
 
-// Fails the test with both states in full when they differ.
+// Fails the test with the lines of the two states that differ.
 #define COMPARE_STATE(actual, expected)                                                                      \
     do {                                                                                                     \
         const TabState actual_ = (actual), expected_ = (expected);                                           \
         QVERIFY2(actual_ == expected_, qPrintable(difference(actual_, expected_)));                          \
     } while (false)
+
 } // namespace
 
 class ChildGlasgowPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> form_;
-    ChildGlasgowPage *page_ = nullptr;
+    std::unique_ptr<ui::HostedPage<ChildGlasgowPage>> host_;
+    std::unique_ptr<TabControls> tab_;
+    QLocale startLocale_;
 
-    // A user's click on an item of a group.
-    QStringList choose(RadioGroup *group, int index) { return ui::click(group->buttons().at(index)); }
-
-private slots:
-    void init() {
-        form_ = ui::shownMainWindow();
-        QVERIFY(form_);
-        page_ = form_->TabSheet4;
-        form_->PageControl1->setCurrentWidget(page_);
-        QVERIFY(page_->isVisible());
+    void build() {
+        tab_.reset();
+        host_ = std::make_unique<ui::HostedPage<ChildGlasgowPage>>();
+        QVERIFY(host_->exposed());
+        tab_ = std::make_unique<TabControls>(host_->page());
+        QCOMPARE(tab_->missing(), QStringList{});
     }
+
+    TabState state() const { return readTab(*tab_, host_->page()); }
+    QRadioButton *switchButton(int number) const {
+        return tab_->switches().at(static_cast<std::size_t>(number - 7));
+    }
+
+    // A user's click on an item of a group, with the messages it raised.
+    [[nodiscard]] static QStringList pick(RadioGroup *group, int index) {
+        const auto items = group->buttons();
+        if (index < 0 || index >= items.size()) return {QStringLiteral("<no item %1>").arg(index)};
+        return ui::click(items.at(index));
+    }
+
+    // Clicks in a row, with all the messages they raised: "e1" (eye item 1), "m0", "v4", "y7" or
+    // "y8" (the year), "b9" to "b11" (the age band), "=" (Расчет), "r" (Сброс).
+    [[nodiscard]] QStringList play(const QString &steps) {
+        QStringList messages;
+        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int n = step.mid(1).toInt();
+            switch (step[0].toLatin1()) {
+            case 'e':
+                messages << pick(tab_->eye, n);
+                break;
+            case 'm':
+                messages << pick(tab_->motor, n);
+                break;
+            case 'v':
+                messages << pick(tab_->verbal, n);
+                break;
+            case 'y':
+            case 'b':
+                messages << ui::click(switchButton(n));
+                break;
+            case '=':
+                messages << ui::click(tab_->calculate);
+                break;
+            case 'r':
+                messages << ui::click(tab_->reset);
+                break;
+            default:
+                messages << QStringLiteral("<unknown step %1>").arg(step);
+            }
+        }
+        return messages;
+    }
+
+    // A key on the focused control, with the messages it raised.
+    [[nodiscard]] static QStringList key(Qt::Key k) {
+        return ui::answering([k] { QTest::keyClick(QApplication::focusWidget(), k); });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { startLocale_ = QLocale(); }
+    void init() { build(); }
     void cleanup() {
-        page_ = nullptr;
-        form_.reset();
+        tab_.reset();
+        host_.reset();
+        QLocale::setDefault(startLocale_);
     }
 
     void startStateAndPlaces() {
-        QCOMPARE(page_->objectName(), QStringLiteral("TabSheet4"));
-        const struct {
-            const char *name;
-            QRect rect;
-        } places[] = {
-            {"Panel16", {0, 0, 677, 406}},         {"Panel17", {2, 8, 334, 306}},
-            {"RadioButton7", {33, 16, 113, 17}},   {"RadioButton8", {122, 16, 113, 17}},
-            {"Panel18", {1, 42, 332, 263}},        {"RadioGroup1", {22, 8, 257, 105}},
-            {"RadioGroup2", {22, 118, 257, 131}},  {"Panel19", {336, 8, 340, 306}},
-            {"RadioButton9", {33, 13, 91, 17}},    {"RadioButton10", {123, 13, 54, 17}},
-            {"RadioButton11", {178, 12, 113, 20}}, {"Panel20", {1, 42, 338, 263}},
-            {"RadioGroup3", {25, 10, 290, 238}},   {"Panel21", {1, 317, 675, 88}},
-            {"Panel22", {8, 8, 548, 74}},          {"Label4", {8, 8, 529, 58}},
-            {"Panel23", {559, 3, 113, 83}},        {"BitBtn11", {18, 5, 75, 34}},
-            {"BitBtn12", {18, 43, 75, 34}},
-        };
-        for (const auto &place : places) {
-            auto *widget = page_->findChild<QWidget *>(QString::fromLatin1(place.name));
-            QVERIFY2(widget, place.name);
-            QCOMPARE(widget->geometry(), place.rect);
-        }
-        QCOMPARE(page_->RadioButton7->parentWidget(), page_->Panel17);
-        QCOMPARE(page_->RadioButton9->parentWidget(), page_->Panel19);
-        QCOMPARE(page_->Panel21->innerBevel(), BevelPanel::Bevel::Lowered);
-        QCOMPARE(page_->Panel22->outerBevel(), BevelPanel::Bevel::Lowered);
-        QCOMPARE(page_->Panel22->innerBevel(), BevelPanel::Bevel::Lowered);
-        QCOMPARE(page_->Panel23->innerBevel(), BevelPanel::Bevel::Raised);
-        QCOMPARE(page_->BitBtn11->kind(), GlyphButton::Kind::Calculate);
-        QCOMPARE(page_->BitBtn12->kind(), GlyphButton::Kind::Reset);
+        QWidget *page = host_->page();
+        QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
+        QCOMPARE(ui::misplaced(page, {{"Panel16", {0, 0, 677, 406}},
+                                      {"Panel17", {2, 8, 334, 306}},
+                                      {"RadioButton7", {33, 16, 113, 17}},
+                                      {"RadioButton8", {122, 16, 113, 17}},
+                                      {"Panel18", {1, 42, 332, 263}},
+                                      {"RadioGroup1", {22, 8, 257, 105}},
+                                      {"RadioGroup2", {22, 118, 257, 131}},
+                                      {"Panel19", {336, 8, 340, 306}},
+                                      {"RadioButton9", {33, 13, 91, 17}},
+                                      {"RadioButton10", {123, 13, 54, 17}},
+                                      {"RadioButton11", {178, 12, 113, 20}},
+                                      {"Panel20", {1, 42, 338, 263}},
+                                      {"RadioGroup3", {25, 10, 290, 238}},
+                                      {"Panel21", {1, 317, 675, 88}},
+                                      {"Panel22", {8, 8, 548, 74}},
+                                      {"Label4", {8, 8, 529, 58}},
+                                      {"Panel23", {559, 3, 113, 83}},
+                                      {"BitBtn11", {18, 5, 75, 34}},
+                                      {"BitBtn12", {18, 43, 75, 34}}}),
+                 QStringList{});
 
-        auto button = [](const char *text, bool checked, bool enabled = true) {
-            return ButtonState{QString::fromUtf8(text), checked, enabled, true};
+        // Each place above is within its parent: the parents as the form nests them.
+        const QStringList nesting = {
+            u"Panel16 in TabSheet4"_s,     u"Panel17 in Panel16"_s,       u"RadioButton7 in Panel17"_s,
+            u"RadioButton8 in Panel17"_s,  u"Panel18 in Panel17"_s,       u"RadioGroup1 in Panel18"_s,
+            u"RadioGroup2 in Panel18"_s,   u"Panel19 in Panel16"_s,       u"RadioButton9 in Panel19"_s,
+            u"RadioButton10 in Panel19"_s, u"RadioButton11 in Panel19"_s, u"Panel20 in Panel19"_s,
+            u"RadioGroup3 in Panel20"_s,   u"Panel21 in Panel16"_s,       u"Panel22 in Panel21"_s,
+            u"Label4 in Panel22"_s,        u"Panel23 in Panel21"_s,       u"BitBtn11 in Panel23"_s,
+            u"BitBtn12 in Panel23"_s};
+        QStringList nested;
+        for (const QString &line : nesting) {
+            const QString name = line.section(QLatin1Char(' '), 0, 0);
+            const auto *control = page->findChild<QWidget *>(name);
+            const QWidget *parent = control ? control->parentWidget() : nullptr;
+            nested << name + u" in "_s + (parent ? parent->objectName() : u"nothing"_s);
+        }
+        QCOMPARE(nested, nesting);
+
+        auto bevel = [](BevelPanel::Bevel b) {
+            return b == BevelPanel::Bevel::Raised    ? u"raised"_s
+                   : b == BevelPanel::Bevel::Lowered ? u"lowered"_s
+                                                     : u"none"_s;
         };
-        auto group = [](const char *title, const QStringList &items, bool enabled) {
-            GroupState state{QString::fromUtf8(title), items, -1, enabled, {}};
-            for (const QString &item : items)
-                state.buttons << ButtonState{item, false, enabled, true};
-            return state;
-        };
-        TabState start;
-        start.switches = {button("старше года", true), button("младше года", false),
-                          button("Старше 5 лет", true), button("2-5лет", false),
-                          button("0-2 года", false, false)};
-        start.groups = {group("Открывание глаз",
-                              {QStringLiteral("Самостоятельное"), QStringLiteral("По команде (окрике)"),
-                               QStringLiteral("В ответ на боль"), QStringLiteral("Отсутствует")},
-                              true),
-                        group("Двигательная активность", kOlderMotor, false),
-                        group("Словесный контакт", kOverFive, false)};
-        start.label = kStart;
-        COMPARE_STATE(readTab(page_), start);
+        QStringList bevels;
+        for (int n = 16; n <= 23; ++n) {
+            const auto *panel = page->findChild<BevelPanel *>(QStringLiteral("Panel%1").arg(n));
+            QVERIFY2(panel, qPrintable(QStringLiteral("Panel%1").arg(n)));
+            bevels << QStringLiteral("Panel%1 %2/%3")
+                          .arg(n)
+                          .arg(bevel(panel->outerBevel()), bevel(panel->innerBevel()));
+        }
+        QCOMPARE(bevels,
+                 (QStringList{u"Panel16 raised/none"_s, u"Panel17 raised/none"_s, u"Panel18 raised/none"_s,
+                              u"Panel19 raised/none"_s, u"Panel20 raised/none"_s, u"Panel21 raised/lowered"_s,
+                              u"Panel22 lowered/lowered"_s, u"Panel23 raised/raised"_s}));
+        QCOMPARE(tab_->calculate->kind(), GlyphButton::Kind::Calculate);
+        QCOMPARE(tab_->reset->kind(), GlyphButton::Kind::Reset);
+
+        COMPARE_STATE(state(), startState());
     }
 
     void groupsOpenOneAfterTheOther() {
         // Clicks on the closed groups do nothing.
-        QCOMPARE(choose(page_->RadioGroup2, 0), QStringList{});
-        QCOMPARE(choose(page_->RadioGroup3, 0), QStringList{});
-        QCOMPARE(page_->RadioGroup2->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup3->itemIndex(), -1);
-        QVERIFY(!page_->RadioGroup3->isEnabled());
+        QCOMPARE(play(u"m0 v0"_s), QStringList{});
+        COMPARE_STATE(state(), startState());
 
-        choose(page_->RadioGroup1, 2);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), 2);
-        QVERIFY(page_->RadioGroup2->isEnabled());
-        QVERIFY(!page_->RadioGroup3->isEnabled());
-        for (QRadioButton *item : page_->RadioGroup2->buttons())
-            QVERIFY(item->isEnabled());
+        // The eye opens the motor group, and only that.
+        QCOMPARE(pick(tab_->eye, 2), QStringList{});
+        TabState expect = startState();
+        expect.groups[0] = shownGroup(expected::kEye, 2, true);
+        expect.groups[1] = shownGroup(expected::kOlderMotor, -1, true);
+        COMPARE_STATE(state(), expect);
+        QCOMPARE(pick(tab_->verbal, 0), QStringList{});
+        COMPARE_STATE(state(), expect);
 
-        choose(page_->RadioGroup2, 1);
-        QCOMPARE(page_->RadioGroup2->itemIndex(), 1);
-        QVERIFY(page_->RadioGroup3->isEnabled());
-        choose(page_->RadioGroup3, 4);
-        QCOMPARE(page_->RadioGroup3->itemIndex(), 4);
-        QVERIFY(page_->RadioGroup3->buttons().at(4)->isChecked());
+        // The motor opens the verbal group.
+        QCOMPARE(pick(tab_->motor, 1), QStringList{});
+        expect.groups[1] = shownGroup(expected::kOlderMotor, 1, true);
+        expect.groups[2] = shownGroup(expected::kOverFiveVerbal, -1, true);
+        COMPARE_STATE(state(), expect);
+        QCOMPARE(pick(tab_->verbal, 4), QStringList{});
+        expect.groups[2] = shownGroup(expected::kOverFiveVerbal, 4, true);
+        COMPARE_STATE(state(), expect);
 
-        // Another choice moves the mark; the age buttons never close a group again.
-        choose(page_->RadioGroup1, 0);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), 0);
-        QVERIFY(!page_->RadioGroup1->buttons().at(2)->isChecked());
-        ui::click(page_->RadioButton8);
-        ui::click(page_->RadioButton10);
-        QVERIFY(page_->RadioGroup2->isEnabled());
-        QVERIFY(page_->RadioGroup3->isEnabled());
+        // Another choice moves the mark; the age switches never close a group again.
+        QCOMPARE(pick(tab_->eye, 0), QStringList{});
+        expect.groups[0] = shownGroup(expected::kEye, 0, true);
+        COMPARE_STATE(state(), expect);
+        QCOMPARE(play(u"y8 b10"_s), QStringList{});
+        QVERIFY(tab_->motor->isEnabled());
+        QVERIFY(tab_->verbal->isEnabled());
     }
 
-    // The infant year checks "0-2 года" (while it is still disabled, so its own handler runs
-    // nested and loads the 0-2 verbal list), enables it and loads the infant motor list.
+    // The infant year checks "0-2 года" while it is still disabled, so that its own handler runs
+    // nested and loads the 0-2 verbal list; then enables it and loads the infant motor list.
     void infantYear_data() {
-        QTest::addColumn<bool>("fromTwoToFive");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("groupsOpen");
-        QTest::newRow("from over 5, groups closed") << false << false;
-        QTest::newRow("from over 5, groups open") << false << true;
-        QTest::newRow("from 2-5, groups open") << true << true;
+        QTest::newRow("from over 5, groups closed") << QString() << false;
+        QTest::newRow("from over 5, eye chosen") << u"e1"_s << false;
+        QTest::newRow("from over 5, groups open") << u"e1 m0 v0"_s << true;
+        QTest::newRow("from 2-5, groups open") << u"b10 e1 m0 v0"_s << true;
     }
     void infantYear() {
-        QFETCH(bool, fromTwoToFive);
+        QFETCH(QString, before);
         QFETCH(bool, groupsOpen);
-        if (fromTwoToFive) ui::click(page_->RadioButton10);
-        if (groupsOpen) {
-            choose(page_->RadioGroup1, 1);
-            choose(page_->RadioGroup2, 0);
-            choose(page_->RadioGroup3, 0);
-        }
-        ui::click(page_->RadioButton8);
+        QCOMPARE(play(before), QStringList{});
+        const bool eyeChosen = !before.isEmpty();
+        QCOMPARE(ui::click(tab_->infant), QStringList{});
 
-        QVERIFY(page_->RadioButton8->isChecked());
-        QVERIFY(!page_->RadioButton7->isChecked());
-        QVERIFY(page_->RadioButton11->isChecked());
-        QVERIFY(page_->RadioButton11->isEnabled());
-        QVERIFY(!page_->RadioButton9->isChecked());
-        QVERIFY(!page_->RadioButton10->isChecked());
-        QCOMPARE(page_->RadioGroup2->items(), kInfantMotor);
-        QCOMPARE(page_->RadioGroup3->items(), kUnderTwo);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), groupsOpen ? 1 : -1);
-        QCOMPARE(page_->RadioGroup2->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup3->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup2->isEnabled(), groupsOpen);
-        QCOMPARE(page_->RadioGroup3->isEnabled(), groupsOpen);
+        TabState expect = withSwitches(startState(), true, 11);
+        expect.groups[0] = shownGroup(expected::kEye, eyeChosen ? 1 : -1, true);
         // The new items share their group's enabled state and show no choice.
-        const TabState state = readTab(page_);
-        for (const GroupState &group : {state.groups[1], state.groups[2]}) {
-            QCOMPARE(group.buttons.size(), group.items.size());
-            for (const ButtonState &item : group.buttons) {
-                QCOMPARE(item.enabled, groupsOpen);
-                QVERIFY(!item.checked);
-            }
-        }
+        expect.groups[1] = shownGroup(expected::kInfantMotor, -1, eyeChosen);
+        expect.groups[2] = shownGroup(expected::kUnderTwoVerbal, -1, groupsOpen);
+        COMPARE_STATE(state(), expect);
     }
 
-    // Back to the older year: "0-2 года" unchecked and disabled, no age band checked at all,
-    // the 0-2 verbal list stays until an age band is chosen.
+    // Back to the older year: "0-2 года" unchecked and disabled, so no age band is checked at all;
+    // the 0-2 verbal list and its choice stay until an age band is chosen.
     void infantThenOlder() {
-        ui::click(page_->RadioButton8);
-        choose(page_->RadioGroup1, 0);
-        choose(page_->RadioGroup2, 0);
-        choose(page_->RadioGroup3, 1);
-        ui::click(page_->RadioButton7);
+        QCOMPARE(play(u"y8 e0 m0 v1 y7"_s), QStringList{});
+        TabState expect = withSwitches(startState(), false, 0);
+        expect.groups[0] = shownGroup(expected::kEye, 0, true);
+        expect.groups[1] = shownGroup(expected::kOlderMotor, -1, true);
+        expect.groups[2] = shownGroup(expected::kUnderTwoVerbal, 1, true);
+        COMPARE_STATE(state(), expect);
 
-        QVERIFY(page_->RadioButton7->isChecked());
-        QVERIFY(!page_->RadioButton8->isChecked());
-        QVERIFY(!page_->RadioButton9->isChecked());
-        QVERIFY(!page_->RadioButton10->isChecked());
-        QVERIFY(!page_->RadioButton11->isChecked());
-        QVERIFY(!page_->RadioButton11->isEnabled());
-        QCOMPARE(page_->RadioGroup2->items(), kOlderMotor);
-        QCOMPARE(page_->RadioGroup2->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup3->items(), kUnderTwo);
-        QCOMPARE(page_->RadioGroup3->itemIndex(), 1); // its items were not replaced
-        QCOMPARE(page_->RadioGroup1->itemIndex(), 0);
+        // The disabled "0-2 года" cannot be clicked back.
+        QCOMPARE(ui::click(tab_->underTwo), QStringList{});
+        COMPARE_STATE(state(), expect);
 
         // An age band from here: the year is already older, only the verbal list changes.
-        ui::click(page_->RadioButton9);
-        QVERIFY(page_->RadioButton9->isChecked());
-        QVERIFY(page_->RadioButton7->isChecked());
-        QCOMPARE(page_->RadioGroup3->items(), kOverFive);
-        QCOMPARE(page_->RadioGroup3->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup2->items(), kOlderMotor);
+        QCOMPARE(ui::click(tab_->overFive), QStringList{});
+        expect = withSwitches(expect, false, 9);
+        expect.groups[2] = shownGroup(expected::kOverFiveVerbal, -1, true);
+        COMPARE_STATE(state(), expect);
     }
 
-    // "2-5лет" while infant: the year switch to older runs nested first, then the 2-5 list.
-    void infantThenTwoToFive_data() {
+    // An older age band while infant: the year switch to older runs nested first, then the list.
+    void infantThenOlderBand_data() {
         QTest::addColumn<int>("band");
-        QTest::newRow("2-5") << 10;
-        QTest::newRow("over 5") << 9;
+        QTest::addColumn<expected::Responses>("verbal");
+        QTest::newRow("2-5") << 10 << expected::kTwoToFiveVerbal;
+        QTest::newRow("over 5") << 9 << expected::kOverFiveVerbal;
     }
-    void infantThenTwoToFive() {
+    void infantThenOlderBand() {
         QFETCH(int, band);
-        choose(page_->RadioGroup1, 3);
-        choose(page_->RadioGroup2, 2);
-        ui::click(page_->RadioButton8);
-        choose(page_->RadioGroup2, 1);
-        ui::click(band == 10 ? page_->RadioButton10 : page_->RadioButton9);
-
-        QVERIFY(page_->RadioButton7->isChecked());
-        QVERIFY(!page_->RadioButton8->isChecked());
-        QCOMPARE(page_->RadioButton10->isChecked(), band == 10);
-        QCOMPARE(page_->RadioButton9->isChecked(), band == 9);
-        QVERIFY(!page_->RadioButton11->isChecked());
-        QVERIFY(!page_->RadioButton11->isEnabled());
-        QCOMPARE(page_->RadioGroup2->items(), kOlderMotor);
-        QCOMPARE(page_->RadioGroup2->itemIndex(), -1);
-        QCOMPARE(page_->RadioGroup3->items(), band == 10 ? kTwoToFive : kOverFive);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), 3);
+        QFETCH(expected::Responses, verbal);
+        QCOMPARE(play(u"e3 m2 y8 m1 v2"_s), QStringList{});
+        QCOMPARE(ui::click(switchButton(band)), QStringList{});
+        TabState expect = withSwitches(startState(), false, band);
+        expect.groups[0] = shownGroup(expected::kEye, 3, true);
+        expect.groups[1] = shownGroup(expected::kOlderMotor, -1, true);
+        expect.groups[2] = shownGroup(verbal, -1, true);
+        COMPARE_STATE(state(), expect);
     }
 
-    // Clicking the checked age button or the chosen item of a group changes nothing.
+    // Clicking the checked switch or the chosen item of a group changes nothing.
     void rechoosingChangesNothing_data() {
         QTest::addColumn<bool>("infant");
         QTest::newRow("older") << false;
@@ -264,255 +282,236 @@ private slots:
     }
     void rechoosingChangesNothing() {
         QFETCH(bool, infant);
-        if (infant)
-            ui::click(page_->RadioButton8);
-        else
-            ui::click(page_->RadioButton10);
-        choose(page_->RadioGroup1, 1);
-        choose(page_->RadioGroup2, 2);
-        choose(page_->RadioGroup3, 3);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{});
-        const TabState before = readTab(page_);
+        QCOMPARE(play(infant ? u"y8 e1 m2 v3 ="_s : u"b10 e1 m2 v3 ="_s), QStringList{});
+        const TabState before = state();
+        QCOMPARE(before.label, expected::resultText(infant ? 3 + 2 + 2 : 3 + 3 + 2));
 
-        QList<QWidget *> again = {infant ? page_->RadioButton8 : page_->RadioButton7,
-                                  infant ? page_->RadioButton11 : page_->RadioButton10,
-                                  page_->RadioGroup1->buttons().at(1), page_->RadioGroup2->buttons().at(2),
-                                  page_->RadioGroup3->buttons().at(3)};
-        if (!infant) again << page_->RadioButton11; // disabled
+        QList<QWidget *> again = {infant ? tab_->infant : tab_->older,
+                                  infant ? tab_->underTwo : tab_->twoToFive, tab_->eye->buttons().at(1),
+                                  tab_->motor->buttons().at(2), tab_->verbal->buttons().at(3)};
+        if (!infant) again << tab_->underTwo; // disabled
         for (QWidget *control : again) {
             QCOMPARE(ui::click(control), QStringList{});
-            COMPARE_STATE(readTab(page_), before);
+            COMPARE_STATE(state(), before);
         }
     }
 
+    // The result as written, its carriage return shown as a line break, the same whatever the
+    // locale: a whole-number score is written in plain digits.
     void scores_data() {
-        QTest::addColumn<bool>("infant");
-        QTest::addColumn<int>("band"); // 9 or 10 for an older child
-        QTest::addColumn<int>("eye");
-        QTest::addColumn<int>("motor");
-        QTest::addColumn<int>("verbal");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("total");
-        QTest::newRow("best") << false << 9 << 0 << 0 << 0 << 14;
-        QTest::newRow("worst") << false << 9 << 3 << 4 << 4 << 3;
-        QTest::newRow("2-5, mixed") << false << 10 << 1 << 1 << 3 << 9;
-        QTest::newRow("infant: pain, localises, cries") << true << 0 << 2 << 0 << 1 << 10;
-        QTest::newRow("infant: no movement") << true << 0 << 0 << 3 << 0 << 10;
+        const std::pair<const char *, QLocale> locales[] = {
+            {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
+            {"en", QLocale(QLocale::English, QLocale::UnitedStates)},
+            {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)}};
+        for (const auto &[tag, locale] : locales) {
+            QTest::addRow("%s: best", tag) << locale << u"e0 m0 v0"_s << 14;
+            QTest::addRow("%s: worst", tag) << locale << u"e3 m4 v4"_s << 3;
+            QTest::addRow("%s: 2-5, mixed", tag) << locale << u"b10 e1 m1 v3"_s << 9;
+            QTest::addRow("%s: infant, pain, localises, cries", tag) << locale << u"y8 e2 m0 v1"_s << 10;
+            QTest::addRow("%s: infant, no movement", tag) << locale << u"y8 e0 m3 v0"_s << 10;
+            QTest::addRow("%s: infant, best", tag) << locale << u"y8 e0 m0 v0"_s << 13;
+            QTest::addRow("%s: no band, 0-2 list left", tag) << locale << u"y8 y7 e1 m0 v2"_s << 11;
+        }
     }
     void scores() {
-        QFETCH(bool, infant);
-        QFETCH(int, band);
-        QFETCH(int, eye);
-        QFETCH(int, motor);
-        QFETCH(int, verbal);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, steps);
         QFETCH(int, total);
-        if (infant)
-            ui::click(page_->RadioButton8);
-        else if (band == 10)
-            ui::click(page_->RadioButton10);
-        choose(page_->RadioGroup1, eye);
-        choose(page_->RadioGroup2, motor);
-        choose(page_->RadioGroup3, verbal);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{});
-        QCOMPARE(page_->Label4->text(), result(total));
-        // The caption's carriage return is shown as a line break.
-        QCOMPARE(page_->Label4->QLabel::text(), QString(result(total)).replace(QChar(u'\r'), QChar(u'\n')));
+        QLocale::setDefault(locale);
+        build(); // the page made under the locale
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(play(steps), QStringList{});
+        QCOMPARE(ui::click(tab_->calculate), QStringList{});
+        const QString result = expected::resultText(total);
+        QCOMPARE(tab_->label->text(), result);
+        QCOMPARE(tab_->label->QLabel::text(), QString(result).replace(QChar(u'\r'), QChar(u'\n')));
+        QCOMPARE(tab_->label->text().count(QChar(u'\r')), 1);
     }
 
     // "Локализует боль" and "Отсутствие двигательной активности" score the same in both lists.
     void sameTextSamePoints_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("localises pain") << QStringLiteral("Локализует боль");
-        QTest::newRow("no movement") << QStringLiteral("Отсутствие двигательной активности");
+        QTest::newRow("localises pain") << expected::kInfantMotor.items.front();
+        QTest::newRow("no movement") << expected::kInfantMotor.items.back();
     }
     void sameTextSamePoints() {
         QFETCH(QString, text);
         QStringList labels;
-        for (bool infant : {false, true}) {
-            ui::click(infant ? page_->RadioButton8 : page_->RadioButton7);
-            choose(page_->RadioGroup1, 0);
-            choose(page_->RadioGroup2, static_cast<int>(page_->RadioGroup2->items().indexOf(text)));
-            choose(page_->RadioGroup3, 2);
-            QCOMPARE(ui::click(page_->BitBtn11), QStringList{});
-            labels << page_->Label4->text();
+        for (QRadioButton *year : {tab_->older, tab_->infant}) {
+            QCOMPARE(ui::click(year), QStringList{});
+            QCOMPARE(pick(tab_->eye, 0), QStringList{});
+            QCOMPARE(pick(tab_->motor, static_cast<int>(tab_->motor->items().indexOf(text))), QStringList{});
+            QCOMPARE(pick(tab_->verbal, 2), QStringList{});
+            QCOMPARE(ui::click(tab_->calculate), QStringList{});
+            labels << tab_->label->text();
         }
         QCOMPARE(labels[0], labels[1]);
+        QVERIFY(labels[0] != expected::kStartCaption);
     }
 
     // Only the first group without a choice is asked for; the label keeps its text.
     void questions() {
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kEyeQuestion});
-        QCOMPARE(page_->Label4->text(), kStart);
-        choose(page_->RadioGroup1, 0);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kMotorQuestion});
-        choose(page_->RadioGroup2, 0);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kVerbalQuestion});
-        QCOMPARE(page_->Label4->text(), kStart);
-        choose(page_->RadioGroup3, 0);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{});
-        QCOMPARE(page_->Label4->text(), result(14));
+        const QString eye = expected::kEye.question, motor = expected::kOlderMotor.question,
+                      verbal = expected::kOverFiveVerbal.question;
+        QCOMPARE(ui::click(tab_->calculate), QStringList{eye});
+        QCOMPARE(tab_->label->text(), expected::kStartCaption);
+        QCOMPARE(play(u"e0 ="_s), QStringList{motor});
+        QCOMPARE(play(u"m0 ="_s), QStringList{verbal});
+        QCOMPARE(tab_->label->text(), expected::kStartCaption);
+        QCOMPARE(play(u"v0 ="_s), QStringList{});
+        QCOMPARE(tab_->label->text(), expected::resultText(14));
 
-        // An age button clears the choices it replaced; the old result stays until asked again.
-        ui::click(page_->RadioButton8);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kMotorQuestion});
-        QCOMPARE(page_->Label4->text(), result(14));
-        choose(page_->RadioGroup2, 0);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kVerbalQuestion});
-        ui::click(page_->RadioButton7); // the verbal list stays, so does its emptiness
-        choose(page_->RadioGroup2, 0);
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kVerbalQuestion});
-        QCOMPARE(page_->Label4->text(), result(14));
+        // A switch clears the choices it replaced; the old result stays until asked again.
+        QCOMPARE(play(u"y8 ="_s), QStringList{motor});
+        QCOMPARE(tab_->label->text(), expected::resultText(14));
+        QCOMPARE(play(u"m0 ="_s), QStringList{verbal});
+        QCOMPARE(play(u"y7 m0 ="_s), QStringList{verbal}); // the verbal list stays, so does its emptiness
+        QCOMPARE(tab_->label->text(), expected::resultText(14));
+        QCOMPARE(play(u"v4 ="_s), QStringList{});
+        QCOMPARE(tab_->label->text(), expected::resultText(4 + 5 + 1));
     }
 
     // "Сброс" from every kind of reached state gives the start state as a whole.
     void resetGivesTheStartState_data() {
         QTest::addColumn<QString>("steps");
-        QTest::newRow("start") << QString();
-        QTest::newRow("eye chosen") << QStringLiteral("e1");
-        QTest::newRow("scored") << QStringLiteral("e0 m0 v0 =");
-        QTest::newRow("asked") << QStringLiteral("e0 =");
-        QTest::newRow("2-5 scored") << QStringLiteral("b10 e2 m3 v3 =");
-        QTest::newRow("infant") << QStringLiteral("y8");
-        QTest::newRow("infant scored") << QStringLiteral("y8 e2 m0 v1 =");
-        QTest::newRow("infant then older: no band") << QStringLiteral("y8 e0 m1 v2 y7");
-        QTest::newRow("infant then 2-5") << QStringLiteral("e3 y8 m0 b10 m4 v0 =");
-        QTest::newRow("no band, motor chosen") << QStringLiteral("y8 y7 e0 m4");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("start") << QString() << none;
+        QTest::newRow("eye chosen") << u"e1"_s << none;
+        QTest::newRow("scored") << u"e0 m0 v0 ="_s << none;
+        QTest::newRow("asked") << u"e0 ="_s << QStringList{expected::kOlderMotor.question};
+        QTest::newRow("2-5 scored") << u"b10 e2 m3 v3 ="_s << none;
+        QTest::newRow("infant") << u"y8"_s << none;
+        QTest::newRow("infant scored") << u"y8 e2 m0 v1 ="_s << none;
+        QTest::newRow("infant then older: no band") << u"y8 e0 m1 v2 y7"_s << none;
+        QTest::newRow("infant then 2-5") << u"e3 y8 m0 b10 m4 v0 ="_s << none;
+        QTest::newRow("no band, motor chosen") << u"y8 y7 e0 m4"_s << none;
+        QTest::newRow("after a reset") << u"e0 m0 v0 = r y8 e1"_s << none;
     }
     void resetGivesTheStartState() {
         QFETCH(QString, steps);
-        const TabState start = readTab(page_);
-        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int n = step.mid(1).toInt();
-            switch (step[0].toLatin1()) {
-            case 'e':
-                choose(page_->RadioGroup1, n);
-                break;
-            case 'm':
-                choose(page_->RadioGroup2, n);
-                break;
-            case 'v':
-                choose(page_->RadioGroup3, n);
-                break;
-            case 'y':
-                ui::click(n == 8 ? page_->RadioButton8 : page_->RadioButton7);
-                break;
-            case 'b':
-                ui::click(n == 10 ? page_->RadioButton10 : page_->RadioButton9);
-                break;
-            case '=':
-                ui::click(page_->BitBtn11);
-                break;
-            default:
-                QFAIL("unknown step");
-            }
-        }
-        if (!steps.isEmpty()) QVERIFY2(!(readTab(page_) == start), "the steps should leave the start state");
-        QCOMPARE(ui::click(page_->BitBtn12), QStringList{});
-        COMPARE_STATE(readTab(page_), start);
+        QFETCH(QStringList, messages);
+        QCOMPARE(play(steps), messages);
+        if (!steps.isEmpty()) QVERIFY2(!(state() == startState()), "the steps should leave the start state");
+        QCOMPARE(ui::click(tab_->reset), QStringList{});
+        COMPARE_STATE(state(), startState());
         // And the tab works as from the start.
-        QCOMPARE(ui::click(page_->BitBtn11), QStringList{kEyeQuestion});
-        choose(page_->RadioGroup1, 0);
-        QVERIFY(page_->RadioGroup2->isEnabled());
+        QCOMPARE(ui::click(tab_->calculate), QStringList{expected::kEye.question});
+        QCOMPARE(play(u"e0 m1 v2 ="_s), QStringList{});
+        QCOMPARE(tab_->label->text(), expected::resultText(4 + 4 + 3));
     }
 
     // What a screen reader speaks for each control: its caption, or the caption of its group.
-    void accessibleNames() {
+    void spokenNames() {
         const QList<QPair<QWidget *, QString>> named = {
-            {page_->RadioButton7, QStringLiteral("старше года")},
-            {page_->RadioButton8, QStringLiteral("младше года")},
-            {page_->RadioButton9, QStringLiteral("Старше 5 лет")},
-            {page_->RadioButton10, QStringLiteral("2-5лет")},
-            {page_->RadioButton11, QStringLiteral("0-2 года")},
-            {page_->RadioGroup1, QStringLiteral("Открывание глаз")},
-            {page_->RadioGroup2, QStringLiteral("Двигательная активность")},
-            {page_->RadioGroup3, QStringLiteral("Словесный контакт")},
-            {page_->BitBtn11, QStringLiteral("Расчет")},
-            {page_->BitBtn12, QStringLiteral("Сброс")},
+            {tab_->older, expected::kSwitchTexts[0]},
+            {tab_->infant, expected::kSwitchTexts[1]},
+            {tab_->overFive, expected::kSwitchTexts[2]},
+            {tab_->twoToFive, expected::kSwitchTexts[3]},
+            {tab_->underTwo, expected::kSwitchTexts[4]},
+            {tab_->eye, expected::kEye.caption},
+            {tab_->motor, expected::kOlderMotor.caption},
+            {tab_->verbal, expected::kOverFiveVerbal.caption},
+            {tab_->calculate, u"Расчет"_s},
+            {tab_->reset, u"Сброс"_s},
         };
-        for (const auto &[widget, name] : named) {
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(face, qPrintable(widget->objectName()));
-            QCOMPARE(face->text(QAccessible::Name), name);
-        }
-        // Items speak their own texts, also after an age button replaced them.
-        ui::click(page_->RadioButton8);
-        for (RadioGroup *group : {page_->RadioGroup1, page_->RadioGroup2, page_->RadioGroup3})
+        for (const auto &[control, name] : named)
+            QCOMPARE(ui::spokenName(control), name);
+
+        // Items speak their own texts, also after a switch replaced them.
+        auto spokenItems = [](const RadioGroup *group) {
+            QStringList names;
             for (QRadioButton *item : group->buttons())
-                QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name), item->text());
-        QCOMPARE(page_->RadioGroup3->buttons().at(0)->accessibleName(), QStringLiteral("Улыбки и крики"));
+                names << ui::spokenName(item);
+            return names;
+        };
+        QCOMPARE(spokenItems(tab_->motor), expected::kOlderMotor.items);
+        QCOMPARE(ui::click(tab_->infant), QStringList{});
+        QCOMPARE(spokenItems(tab_->eye), expected::kEye.items);
+        QCOMPARE(spokenItems(tab_->motor), expected::kInfantMotor.items);
+        QCOMPARE(spokenItems(tab_->verbal), expected::kUnderTwoVerbal.items);
+        QCOMPARE(play(u"y7 b10"_s), QStringList{});
+        QCOMPARE(spokenItems(tab_->verbal), expected::kTwoToFiveVerbal.items);
     }
 
     // The whole tab without a mouse: Tab moves between the switches, the groups and the buttons,
     // the arrow keys within a switch or a group, Space chooses and presses.
     void keyboardOnly_data() {
         QTest::addColumn<bool>("infant");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("2-5: eye 1, motor 0, verbal 0") << false << result(3 + 5 + 5);
-        QTest::newRow("infant: eye 1, motor 0, verbal 0") << true << result(3 + 4 + 5);
+        QTest::addColumn<int>("total");
+        QTest::newRow("2-5: eye 1, motor 0, verbal 0") << false << 3 + 5 + 5;
+        QTest::newRow("infant: eye 1, motor 0, verbal 0") << true << 3 + 4 + 5;
     }
     void keyboardOnly() {
         QFETCH(bool, infant);
-        QFETCH(QString, expected);
-        auto key = [](Qt::Key k) {
-            return ui::answering([k] { QTest::keyClick(QApplication::focusWidget(), k); });
-        };
+        QFETCH(int, total);
+        const QStringList none;
         auto focused = [] { return QApplication::focusWidget(); };
-        page_->RadioButton7->setFocus(Qt::TabFocusReason);
-        QCOMPARE(focused(), page_->RadioButton7);
+        tab_->older->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), tab_->older);
         if (infant) {
-            key(Qt::Key_Right);
-            QCOMPARE(focused(), page_->RadioButton8);
-            QVERIFY(page_->RadioButton8->isChecked());
+            QCOMPARE(key(Qt::Key_Right), none);
+            QCOMPARE(focused(), tab_->infant);
+            QVERIFY(tab_->infant->isChecked());
         }
-        key(Qt::Key_Tab);
-        QCOMPARE(focused(), page_->RadioGroup1->buttons().at(0));
-        key(Qt::Key_Space);
-        key(Qt::Key_Down);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), 1);
-        key(Qt::Key_Tab);
-        QCOMPARE(focused(), page_->RadioGroup2->buttons().at(0));
-        key(Qt::Key_Space);
-        QCOMPARE(page_->RadioGroup2->itemIndex(), 0);
-        key(Qt::Key_Tab);
+        QCOMPARE(key(Qt::Key_Tab), none);
+        QCOMPARE(focused(), tab_->eye->buttons().at(0));
+        QCOMPARE(key(Qt::Key_Space), none);
+        QCOMPARE(key(Qt::Key_Down), none);
+        QCOMPARE(tab_->eye->itemIndex(), 1);
+        QCOMPARE(key(Qt::Key_Tab), none);
+        QCOMPARE(focused(), tab_->motor->buttons().at(0));
+        QCOMPARE(key(Qt::Key_Space), none);
+        QCOMPARE(tab_->motor->itemIndex(), 0);
+        QCOMPARE(key(Qt::Key_Tab), none);
         if (infant) {
-            QCOMPARE(focused(), page_->RadioButton9); // the first button of the switch
-            key(Qt::Key_Tab);
+            QCOMPARE(focused(), tab_->overFive); // the first button of the switch
+            QCOMPARE(key(Qt::Key_Tab), none);
         } else {
-            QCOMPARE(focused(), page_->RadioButton9);
-            key(Qt::Key_Right); // "0-2 года" is disabled: the arrow stops at "2-5лет"
-            QCOMPARE(focused(), page_->RadioButton10);
-            QVERIFY(page_->RadioButton10->isChecked());
-            key(Qt::Key_Tab);
+            QCOMPARE(focused(), tab_->overFive);
+            QCOMPARE(key(Qt::Key_Right), none); // "0-2 года" is disabled: the arrow stops at "2-5лет"
+            QCOMPARE(focused(), tab_->twoToFive);
+            QVERIFY(tab_->twoToFive->isChecked());
+            QCOMPARE(key(Qt::Key_Right), none);
+            QCOMPARE(focused(), tab_->twoToFive);
+            QCOMPARE(key(Qt::Key_Tab), none);
         }
-        QCOMPARE(focused(), page_->RadioGroup3->buttons().at(0));
-        QCOMPARE(page_->RadioGroup3->items(), infant ? kUnderTwo : kTwoToFive);
-        key(Qt::Key_Space);
-        key(Qt::Key_Tab);
-        QCOMPARE(focused(), page_->BitBtn11);
-        QCOMPARE(key(Qt::Key_Space), QStringList{});
-        QCOMPARE(page_->Label4->text(), expected);
-        key(Qt::Key_Tab);
-        QCOMPARE(focused(), page_->BitBtn12);
-        key(Qt::Key_Space);
-        QCOMPARE(page_->Label4->text(), kStart);
-        QCOMPARE(page_->RadioGroup1->itemIndex(), -1);
+        QCOMPARE(focused(), tab_->verbal->buttons().at(0));
+        QCOMPARE(tab_->verbal->items(),
+                 infant ? expected::kUnderTwoVerbal.items : expected::kTwoToFiveVerbal.items);
+        QCOMPARE(key(Qt::Key_Space), none);
+        QCOMPARE(key(Qt::Key_Tab), none);
+        QCOMPARE(focused(), tab_->calculate);
+        QCOMPARE(key(Qt::Key_Space), none);
+        QCOMPARE(tab_->label->text(), expected::resultText(total));
+        QCOMPARE(key(Qt::Key_Tab), none);
+        QCOMPARE(focused(), tab_->reset);
+        QCOMPARE(key(Qt::Key_Space), none);
+        COMPARE_STATE(state(), startState());
         // The question message is answered from the keyboard too.
-        key(Qt::Key_Backtab);
-        QCOMPARE(focused(), page_->BitBtn11);
-        QCOMPARE(key(Qt::Key_Space), QStringList{kEyeQuestion});
+        QCOMPARE(key(Qt::Key_Backtab), none);
+        QCOMPARE(focused(), tab_->calculate);
+        QCOMPARE(key(Qt::Key_Space), QStringList{expected::kEye.question});
     }
 
-    // Each radio text fits the room its button leaves beside the circle, in every list.
+    // Each radio text fits the room its button leaves beside the circle, in every list, and each
+    // group's caption fits its frame.
     void everyTextFits_data() {
-        QTest::addColumn<int>("band");
-        QTest::newRow("over 5") << 9;
-        QTest::newRow("2-5") << 10;
-        QTest::newRow("infant") << 8;
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("over 5") << QString() << 5 + 4 + 5 + 5;
+        QTest::newRow("2-5") << u"b10"_s << 5 + 4 + 5 + 5;
+        QTest::newRow("infant") << u"y8"_s << 5 + 4 + 4 + 5;
     }
     void everyTextFits() {
-        QFETCH(int, band);
-        ui::click(page_->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(band)));
-        int checkedTexts = 0;
-        for (QRadioButton *button : page_->findChildren<QRadioButton *>()) {
+        QFETCH(QString, steps);
+        QFETCH(int, shown);
+        QCOMPARE(play(steps), QStringList{});
+        int measured = 0;
+        for (QRadioButton *button : host_->page()->findChildren<QRadioButton *>()) {
             if (!button->isVisible()) continue;
             QStyleOptionButton option;
             option.initFrom(button);
@@ -522,11 +521,12 @@ private slots:
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(button->text()));
             QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
-            ++checkedTexts;
+            ++measured;
         }
-        QCOMPARE(checkedTexts, 5 + 4 + (band == 8 ? 4 : 5) + 5);
-        for (RadioGroup *group : {page_->RadioGroup1, page_->RadioGroup2, page_->RadioGroup3})
-            QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width() - 16);
+        QCOMPARE(measured, shown);
+        for (RadioGroup *group : tab_->groups())
+            QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width() - 16,
+                     qPrintable(group->title()));
     }
 };
 

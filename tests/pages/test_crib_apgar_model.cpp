@@ -1,252 +1,303 @@
 // Random user actions on the newborn tab, each checked against a small model of what the user
-// should see. SARVINT_MODEL_SEED repeats a run; SARVINT_MODEL_ACTIONS makes it longer.
-#include "app/main_window.h"
-#include "widgets/form_looks.h"
-#include "scores/apgar/apgar_core.h"
+// should see. One row a seed; SARVINT_MODEL_SEED repeats a run, SARVINT_MODEL_ACTIONS makes it longer.
+#include "expected/crib_apgar_tables.h"
 #include "pages/crib_apgar_page.h"
-#include "scores/crib/crib_core.h"
 #include "support/random_actions.h"
 #include "support/user_actions.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/result_label.h"
 
 #include <QApplication>
-#include <QTabBar>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPalette>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 
-#include <array>
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <memory>
+
+namespace expected = crib_apgar_expected;
 
 namespace {
 
-// What the tab should show, and how each action changes it, written from the description of the
-// tab alone: own points, texts and mode rules. Only item texts come from the score tables.
+// What the tab should show, and how each action changes it, from the written-out tables and the
+// tab's own rules.
 struct Model {
     enum class Mode { Crib, Apgar };
 
     Mode mode = Mode::Crib;
-    std::array<int, 6> crib{};
-    std::array<int, 5> apgar{};
-    QString caption = cribHeading();
+    QList<int> crib = QList<int>(expected::kCribLists.size(), 0);
+    QList<int> apgar = QList<int>(expected::kApgarLists.size(), 0);
+    QString caption = expected::kCribHeading;
     bool alarm = false;
 
-    static QString cribHeading() {
-        return QStringLiteral(
-            "Расчет индекса оценки тяжести новорожденных по шкале CRIB ( Clinical Risk Index for Baby )");
+    bool cribMode() const { return mode == Mode::Crib; }
+    const QList<expected::PickListTexts> &lists() const {
+        return cribMode() ? expected::kCribLists : expected::kApgarLists;
     }
-    static QString apgarHeading() { return QStringLiteral("оценка по шкале АПГАР"); }
+    QList<int> &items() { return cribMode() ? crib : apgar; }
 
     QStringList cribCalculate() {
-        static const int points[6][4] = {{0, 1, 4, 7}, {0, 1},       {0, 1, 3},
-                                         {0, 1, 2, 3}, {0, 2, 3, 4}, {0, 1, 3, 5}};
         int index = 0;
-        for (int list = 0; list < 6; ++list)
-            index += points[list][crib[list]];
-        const char *band = index <= 5    ? " летальность до 8%"
-                           : index <= 10 ? " летальность до 40%"
-                           : index <= 15 ? " летальность до 70%"
-                                         : " летальность до 90%";
-        caption = QStringLiteral("индекс оценки по шкале CRIB равен %1").arg(index) + QString::fromUtf8(band);
-        alarm = index >= 16;
-        return {};
-    }
-    QStringList cribReset() {
-        alarm = false;
-        crib.fill(0);
-        caption = cribHeading();
+        for (qsizetype list = 0; list < crib.size(); ++list)
+            index += expected::kCribLists[list].pointsAt(crib[list]);
+        caption = expected::cribResult(index);
+        alarm = expected::kCribBands.value(expected::bandOf(expected::kCribBands, index)).alarm;
         return {};
     }
     QStringList apgarCalculate() {
-        // Screen order heart rate, breathing, muscle tone, reflexes, skin colour; asked in another.
-        static const struct {
-            int list;
-            const char *question;
-        } order[] = {{0, "Оцените ЧСС!"},
-                     {2, "Оцените показатели мышечного тонуса!"},
-                     {1, "Оцените дыхание!"},
-                     {3, "оцените рефлексы!"},
-                     {4, "оцените цвет кожи!"}};
         int score = 0;
-        for (const auto &step : order) {
-            if (apgar[step.list] == 0) return {QString::fromUtf8(step.question)};
-            score += apgar[step.list] - 1;
+        for (int list : expected::kApgarCheckingOrder) {
+            const expected::PickListTexts &texts = expected::kApgarLists[list];
+            if (apgar[list] < texts.firstAnswer()) return {texts.question};
+            score += texts.pointsAt(apgar[list]);
         }
-        const char *band = score <= 3   ? " тяжелая гипоксия"
-                           : score <= 6 ? " средняя степень гипоксии"
-                                        : " нормальный показатель";
-        caption =
-            QStringLiteral("оценка по шкале АПГАР в баллах равна %1").arg(score) + QString::fromUtf8(band);
-        alarm = score == 0;
+        caption = expected::apgarResult(score);
+        alarm = expected::kApgarBands.value(expected::bandOf(expected::kApgarBands, score)).alarm;
         return {};
     }
-    QStringList apgarReset() {
-        apgar.fill(0);
-        caption = apgarHeading();
+    QStringList calculate() { return cribMode() ? cribCalculate() : apgarCalculate(); }
+    // Either "Сброс" clears its own lists and the frame; the other calculator's lists stay.
+    void reset() {
+        items().fill(0);
+        caption = cribMode() ? expected::kCribHeading : expected::kApgarHeading;
         alarm = false;
-        return {};
     }
-    QStringList switchTo(Mode next) {
-        if (mode != next) {
-            mode = next;
-            caption = next == Mode::Crib ? cribHeading() : apgarHeading();
-        }
-        return {};
+    // A switch to the other calculator shows its heading and leaves the frame as it is.
+    void switchTo(Mode next) {
+        if (mode == next) return;
+        mode = next;
+        caption = cribMode() ? expected::kCribHeading : expected::kApgarHeading;
     }
-
-    bool cribPairShown() const { return mode == Mode::Crib; }
-    bool cribPairEnabled() const { return mode == Mode::Crib; }
-    bool apgarPairShown() const { return mode == Mode::Apgar; }
-    bool apgarPanelShown() const { return mode == Mode::Apgar; }
 };
+
+QColor colorOf(expected::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 QString yesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-// The first difference between the tab and the model, or nothing.
-QString difference(CribApgarPage *p, const Model &m) {
-    QStringList out;
-    const auto expect = [&out](const QString &what, const QString &seen, const QString &wanted) {
-        if (out.isEmpty() && seen != wanted)
-            out << QStringLiteral("%1: shown \"%2\", expected \"%3\"").arg(what, seen, wanted);
-    };
-    expect("Label2", p->Label2->text(), m.caption);
-    const QComboBox *crib[] = {p->ComboBox24, p->ComboBox25, p->ComboBox26,
-                               p->ComboBox27, p->ComboBox28, p->ComboBox29};
-    for (int i = 0; i < 6; ++i) {
-        expect(crib[i]->objectName(), QString::number(crib[i]->currentIndex()), QString::number(m.crib[i]));
-        expect(crib[i]->objectName() + " face", crib[i]->currentText(),
-               looks::text(
-                   crib::kLists[static_cast<std::size_t>(i)].items[static_cast<std::size_t>(m.crib[i])]));
-    }
-    const QComboBox *apgar[] = {p->ComboBox30, p->ComboBox31, p->ComboBox32, p->ComboBox33, p->ComboBox34};
-    for (int i = 0; i < 5; ++i) {
-        expect(apgar[i]->objectName(), QString::number(apgar[i]->currentIndex()),
-               QString::number(m.apgar[i]));
-        expect(apgar[i]->objectName() + " face", apgar[i]->currentText(),
-               looks::text(
-                   apgar::kLists[static_cast<std::size_t>(i)].items[static_cast<std::size_t>(m.apgar[i])]));
-    }
-    const bool cribMode = m.mode == Model::Mode::Crib;
-    expect("RadioButton3 checked", yesNo(p->RadioButton3->isChecked()), yesNo(cribMode));
-    expect("RadioButton4 checked", yesNo(p->RadioButton4->isChecked()), yesNo(!cribMode));
-    expect("Panel11 shown", yesNo(p->Panel11->isVisibleTo(p)), yesNo(m.apgarPanelShown()));
-    expect("Panel11 enabled", yesNo(p->Panel11->isEnabled()), yesNo(m.apgarPanelShown()));
-    expect("BitBtn3 shown", yesNo(p->BitBtn3->isVisibleTo(p)), yesNo(m.cribPairShown()));
-    expect("BitBtn3 enabled", yesNo(p->BitBtn3->isEnabled()), yesNo(m.cribPairEnabled()));
-    expect("BitBtn4 shown", yesNo(p->BitBtn4->isVisibleTo(p)), yesNo(m.cribPairShown()));
-    expect("BitBtn4 enabled", yesNo(p->BitBtn4->isEnabled()), yesNo(m.cribPairEnabled()));
-    expect("BitBtn5 shown", yesNo(p->BitBtn5->isVisibleTo(p)), yesNo(m.apgarPairShown()));
-    expect("BitBtn5 enabled", yesNo(p->BitBtn5->isEnabled()), yesNo(true));
-    expect("BitBtn6 shown", yesNo(p->BitBtn6->isVisibleTo(p)), yesNo(m.apgarPairShown()));
-    expect("BitBtn6 enabled", yesNo(p->BitBtn6->isEnabled()), yesNo(true));
-    for (QGroupBox *box :
-         {p->GroupBox6, p->GroupBox7, p->GroupBox8, p->GroupBox9, p->GroupBox10, p->GroupBox11})
-        expect(box->objectName() + " shown and enabled", yesNo(box->isVisibleTo(p) && box->isEnabled()),
-               yesNo(true));
-    const QColor face = looks::buttonFace();
-    expect("Panel5 colour", p->Panel5->color().name(), (m.alarm ? QColor(0, 0, 0) : face).name());
-    expect("Panel6 colour", p->Panel6->color().name(), (m.alarm ? QColor(255, 0, 0) : face).name());
-    return out.value(0);
+// Out of the alarm, two desktop colour schemes for the frame to follow.
+QColor schemeFace(int scheme) {
+    return scheme == 0 ? QColor(236, 233, 216) : QColor(40, 70, 110);
 }
 
 } // namespace
 
 class CribApgarModelTest : public QObject {
     Q_OBJECT
-private slots:
-    void randomUserActionsMatchTheModel() {
-        ui::RandomSession session;
-        qInfo("seed %u, %d actions", session.seed(), session.actions());
+    std::unique_ptr<ui::HostedPage<CribApgarPage>> host_;
+    QTabWidget *tabs_ = nullptr;
+    QList<QComboBox *> crib_;
+    QList<QComboBox *> apgar_;
+    QRadioButton *cribMode_ = nullptr;
+    QRadioButton *apgarMode_ = nullptr;
+    BevelPanel *outerFrame_ = nullptr;
+    BevelPanel *innerFrame_ = nullptr;
+    BevelPanel *apgarPanel_ = nullptr;
+    ResultLabel *label_ = nullptr;
+    QWidget *cribCalculate_ = nullptr;
+    QWidget *cribReset_ = nullptr;
+    QWidget *apgarCalculate_ = nullptr;
+    QWidget *apgarReset_ = nullptr;
+    QList<QGroupBox *> groups_;
 
-        auto form = ui::shownMainWindow();
-        QVERIFY(form);
-        QTabBar *bar = form->PageControl1->tabBar();
-        const auto showTab = [bar](int index) {
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    // Every difference between the tab and the model, one a line.
+    QStringList differences(const Model &m, const QColor &face) const {
+        QStringList out;
+        const auto expect = [&out](const QString &what, const QString &seen, const QString &wanted) {
+            if (seen != wanted)
+                out << QStringLiteral("%1: shown \"%2\", expected \"%3\"").arg(what, seen, wanted);
         };
-        showTab(1);
-        CribApgarPage *p = form->TabSheet2;
-        QCOMPARE(form->PageControl1->currentWidget(), p);
-        QComboBox *cribLists[] = {p->ComboBox24, p->ComboBox25, p->ComboBox26,
-                                  p->ComboBox27, p->ComboBox28, p->ComboBox29};
-        QComboBox *apgarLists[] = {p->ComboBox30, p->ComboBox31, p->ComboBox32, p->ComboBox33, p->ComboBox34};
+        expect(u"Label2"_s, label_->text(), m.caption);
+        const auto lists = [&expect](const QList<QComboBox *> &combos,
+                                     const QList<expected::PickListTexts> &texts, const QList<int> &items) {
+            for (qsizetype i = 0; i < combos.size(); ++i) {
+                expect(combos[i]->objectName(), QString::number(combos[i]->currentIndex()),
+                       QString::number(items[i]));
+                expect(combos[i]->objectName() + u" face"_s, combos[i]->currentText(),
+                       texts[i].items.value(items[i]));
+            }
+        };
+        lists(crib_, expected::kCribLists, m.crib);
+        lists(apgar_, expected::kApgarLists, m.apgar);
+        const bool crib = m.cribMode();
+        const QWidget *page = host_->page();
+        expect(u"RadioButton3 checked"_s, yesNo(cribMode_->isChecked()), yesNo(crib));
+        expect(u"RadioButton4 checked"_s, yesNo(apgarMode_->isChecked()), yesNo(!crib));
+        expect(u"Panel11 shown"_s, yesNo(apgarPanel_->isVisibleTo(page)), yesNo(!crib));
+        expect(u"Panel11 enabled"_s, yesNo(apgarPanel_->isEnabled()), yesNo(!crib));
+        for (const QWidget *button : {cribCalculate_, cribReset_}) {
+            expect(button->objectName() + u" shown"_s, yesNo(button->isVisibleTo(page)), yesNo(crib));
+            expect(button->objectName() + u" enabled"_s, yesNo(button->isEnabled()), yesNo(crib));
+        }
+        for (const QWidget *button : {apgarCalculate_, apgarReset_}) {
+            expect(button->objectName() + u" shown"_s, yesNo(button->isVisibleTo(page)), yesNo(!crib));
+            // Once shown, never disabled.
+            expect(button->objectName() + u" enabled"_s, yesNo(button->isEnabled()), yesNo(true));
+        }
+        // The CRIB lists stay shown and enabled under the APGAR panel.
+        for (const QGroupBox *box : groups_)
+            expect(box->objectName() + u" shown and enabled"_s,
+                   yesNo(box->isVisibleTo(page) && box->isEnabled()), yesNo(true));
+        const QColor outer = m.alarm ? colorOf(expected::kAlarmOuter) : face;
+        const QColor inner = m.alarm ? colorOf(expected::kAlarmInner) : face;
+        expect(u"Panel5 colour"_s, outerFrame_->color().name(), outer.name());
+        expect(u"Panel6 colour"_s, innerFrame_->color().name(), inner.name());
+        // What the screen shows: Panel5's left margin and Panel6's top margin.
+        const QImage shot = outerFrame_->grab().toImage();
+        expect(u"Panel5 shown"_s, shot.pixelColor(12, 130).name(), outer.name());
+        expect(u"Panel6 shown"_s, shot.pixelColor(24 + 100, 11 + 3).name(), inner.name());
+        if (tabs_->currentWidget() != page) out << u"the newborn tab is not on view"_s;
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() {
+        host_ = std::make_unique<ui::HostedPage<CribApgarPage>>();
+        QVERIFY(host_->exposed());
+        tabs_ = host_->window()->findChild<QTabWidget *>(u"PageControl1"_s);
+        QVERIFY(tabs_);
+        tabs_->addTab(new QWidget, u"other"_s);
+        crib_.clear();
+        apgar_.clear();
+        groups_.clear();
+        for (const auto &list : expected::kCribLists) {
+            crib_ << host_->control<QComboBox>(list.name);
+            QVERIFY2(crib_.back(), list.name);
+            groups_ << qobject_cast<QGroupBox *>(crib_.back()->parentWidget());
+            QVERIFY2(groups_.back(), list.name);
+        }
+        for (const auto &list : expected::kApgarLists) {
+            apgar_ << host_->control<QComboBox>(list.name);
+            QVERIFY2(apgar_.back(), list.name);
+        }
+        cribMode_ = host_->control<QRadioButton>("RadioButton3");
+        apgarMode_ = host_->control<QRadioButton>("RadioButton4");
+        outerFrame_ = host_->control<BevelPanel>("Panel5");
+        innerFrame_ = host_->control<BevelPanel>("Panel6");
+        apgarPanel_ = host_->control<BevelPanel>("Panel11");
+        label_ = host_->control<ResultLabel>("Label2");
+        cribCalculate_ = host_->control<QWidget>("BitBtn3");
+        cribReset_ = host_->control<QWidget>("BitBtn4");
+        apgarCalculate_ = host_->control<QWidget>("BitBtn5");
+        apgarReset_ = host_->control<QWidget>("BitBtn6");
+        QVERIFY(cribMode_ && apgarMode_ && outerFrame_ && innerFrame_ && apgarPanel_ && label_);
+        QVERIFY(cribCalculate_ && cribReset_ && apgarCalculate_ && apgarReset_);
+    }
+    void cleanup() { host_.reset(); }
+
+    void randomUserActionsMatchTheModel_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        for (std::uint32_t seed : ui::modelSeeds())
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void randomUserActionsMatchTheModel() {
+        QFETCH(std::uint32_t, seed);
+        ui::RandomSession session(seed, 1000);
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] {
+            QApplication::setPalette(original);
+            QCoreApplication::processEvents();
+        });
+        QColor face = outerFrame_->palette().color(QPalette::Button);
+        int scheme = 0;
 
         Model model;
-        const auto fail = [&](const QString &what) { return what + QLatin1Char('\n') + session.replay(); };
         {
-            const QString diff = difference(p, model);
-            QVERIFY2(diff.isEmpty(), qPrintable(fail(diff)));
+            const QStringList diff = differences(model, face);
+            QVERIFY2(diff.isEmpty(), qPrintable(diff.join(u'\n')));
         }
-
         for (int step = 0; step < session.actions(); ++step) {
             QStringList seen;
-            QStringList expected;
-            const bool crib = model.mode == Model::Mode::Crib;
-            const int kind = session.below(100);
+            QStringList wanted;
+            const bool crib = model.cribMode();
+            const QList<QComboBox *> &combos = crib ? crib_ : apgar_;
+            const int roll = session.below(100);
             // Items lean to the ends of their lists, so that the alarm bands come up often.
-            const auto pickItem = [&](QComboBox *combo) {
-                const int lowest = crib ? 0 : 1;
-                const int choice = session.below(3);
-                return choice == 0   ? lowest
-                       : choice == 1 ? combo->count() - 1
-                                     : session.below(combo->count());
+            const auto pickItem = [&](int list) {
+                const auto &texts = model.lists()[list];
+                const int choice = session.below(4);
+                return choice == 0   ? texts.firstAnswer()
+                       : choice == 1 ? static_cast<int>(texts.items.size()) - 1
+                                     : session.below(static_cast<int>(texts.items.size()));
             };
             const auto chooseItem = [&](int list, int item) {
-                QComboBox *combo = crib ? cribLists[list] : apgarLists[list];
-                session.log(QStringLiteral("choose %1 item %2").arg(combo->objectName()).arg(item));
+                session.log(u"choose %1 item %2"_s.arg(combos[list]->objectName()).arg(item));
                 seen += ui::answering([&] {
-                    if (!ui::choose(combo, item)) seen << QStringLiteral("<choice failed>");
+                    if (!ui::choose(combos[list], item)) seen << u"<choice failed>"_s;
                 });
-                (crib ? model.crib[static_cast<std::size_t>(list)]
-                      : model.apgar[static_cast<std::size_t>(list)]) = item;
+                model.items()[list] = item;
             };
-            if (kind < 35) { // a list of the calculator on view
-                const int list = crib ? session.below(6) : session.below(5);
-                chooseItem(list, pickItem(crib ? cribLists[list] : apgarLists[list]));
-            } else if (kind < 45) { // every list on view, each at its lowest, its last or any item
+            if (roll < 30) { // a list of the calculator on view
+                const int list = session.below(static_cast<int>(combos.size()));
+                chooseItem(list, pickItem(list));
+            } else if (roll < 38) { // every list on view, each at its lowest, its last or any item
                 const int profile = session.below(3);
-                for (int list = 0; list < (crib ? 6 : 5); ++list) {
-                    QComboBox *combo = crib ? cribLists[list] : apgarLists[list];
-                    chooseItem(list, profile == 0   ? (crib ? 0 : 1)
-                                     : profile == 1 ? combo->count() - 1
-                                                    : session.below(combo->count()));
+                for (int list = 0; list < combos.size(); ++list) {
+                    const auto &texts = model.lists()[list];
+                    chooseItem(list, profile == 0   ? texts.firstAnswer()
+                                     : profile == 1 ? static_cast<int>(texts.items.size()) - 1
+                                                    : session.below(static_cast<int>(texts.items.size())));
                 }
-            } else if (kind < 60) {
+            } else if (roll < 45) { // an arrow key on a list on view
+                const int list = session.below(static_cast<int>(combos.size()));
+                const bool down = session.below(2) == 0;
+                session.log(u"%1 on %2"_s.arg(down ? u"Down"_s : u"Up"_s, combos[list]->objectName()));
+                combos[list]->setFocus();
+                seen =
+                    ui::answering([&] { QTest::keyClick(combos[list], down ? Qt::Key_Down : Qt::Key_Up); });
+                int &item = model.items()[list];
+                item = down ? std::min(item + 1, static_cast<int>(model.lists()[list].items.size()) - 1)
+                            : std::max(item - 1, 0);
+            } else if (roll < 58) {
                 const bool toCrib = session.below(2) == 0;
-                QRadioButton *radio = toCrib ? p->RadioButton3 : p->RadioButton4;
-                session.log(QStringLiteral("click %1").arg(radio->objectName()));
+                QRadioButton *radio = toCrib ? cribMode_ : apgarMode_;
+                session.log(u"click %1"_s.arg(radio->objectName()));
                 seen = ui::click(radio);
-                expected = model.switchTo(toCrib ? Model::Mode::Crib : Model::Mode::Apgar);
-            } else if (kind < 90) { // one of the buttons on view
+                model.switchTo(toCrib ? Model::Mode::Crib : Model::Mode::Apgar);
+            } else if (roll < 90) { // one of the buttons on view
                 const bool calculate = session.below(3) != 0;
-                QWidget *button =
-                    crib ? (calculate ? p->BitBtn3 : p->BitBtn4) : (calculate ? p->BitBtn5 : p->BitBtn6);
-                session.log(QStringLiteral("click %1").arg(button->objectName()));
+                QWidget *button = crib ? (calculate ? cribCalculate_ : cribReset_)
+                                       : (calculate ? apgarCalculate_ : apgarReset_);
+                session.log(u"click %1"_s.arg(button->objectName()));
                 seen = ui::click(button);
-                expected = crib ? (calculate ? model.cribCalculate() : model.cribReset())
-                                : (calculate ? model.apgarCalculate() : model.apgarReset());
-            } else if (kind < 95) {
-                const int other = std::array{0, 2, 3}[static_cast<std::size_t>(session.below(3))];
-                session.log(QStringLiteral("show tab %1 and come back").arg(other + 1));
-                showTab(other);
-                if (form->PageControl1->currentIndex() != other) seen << QStringLiteral("<tab not shown>");
-                showTab(1);
+                if (calculate)
+                    wanted = model.calculate();
+                else
+                    model.reset();
+            } else if (roll < 94) {
+                session.log(u"show the other tab and come back"_s);
+                tabs_->setCurrentIndex(1);
+                if (tabs_->currentIndex() != 1) seen << u"<tab not shown>"_s;
+                tabs_->setCurrentWidget(host_->page());
+            } else if (roll < 97) {
+                session.log(u"minimise and restore"_s);
+                QWidget *window = host_->window();
+                window->showMinimized();
+                if (!window->isMinimized()) seen << u"<not minimised>"_s;
+                window->showNormal();
+                window->activateWindow();
             } else {
-                session.log(QStringLiteral("minimise and restore"));
-                seen = ui::click(form->SpeedButton5);
-                if (!(form->windowState() & Qt::WindowMinimized)) seen << QStringLiteral("<not minimised>");
-                form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-                form->show();
-                QApplication::setActiveWindow(form.get());
+                scheme = 1 - scheme;
+                session.log(u"change the desktop's colour scheme to %1"_s.arg(schemeFace(scheme).name()));
+                QPalette palette = original;
+                palette.setColor(QPalette::Button, schemeFace(scheme));
+                QApplication::setPalette(palette);
+                QCoreApplication::processEvents();
+                face = schemeFace(scheme);
             }
-            if (seen != expected)
+            if (seen != wanted)
                 QFAIL(qPrintable(
-                    fail(QStringLiteral("messages [%1], expected [%2]")
-                             .arg(seen.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | "))))));
-            const QString diff = difference(p, model);
-            if (!diff.isEmpty()) QFAIL(qPrintable(fail(diff)));
-            if (form->PageControl1->currentWidget() != p)
-                QFAIL(qPrintable(fail(QStringLiteral("the newborn tab is not on view"))));
+                    u"messages [%1], expected [%2]\n"_s.arg(seen.join(u" | "_s), wanted.join(u" | "_s)) +
+                    session.replay()));
+            const QStringList diff = differences(model, face);
+            if (!diff.isEmpty()) QFAIL(qPrintable(diff.join(u'\n') + u'\n' + session.replay()));
         }
     }
 };

@@ -1,239 +1,320 @@
 // The newborn tab driven as a user drives it: both calculators, the mode switch and the alarm frame.
-#include "app/main_window.h"
-#include "widgets/form_looks.h"
-#include "scores/apgar/apgar_core.h"
+#include "expected/crib_apgar_tables.h"
 #include "pages/crib_apgar_page.h"
-#include "scores/crib/crib_core.h"
-#include "widgets/jpeg_picture.h"
 #include "support/user_actions.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/glyph_button.h"
+#include "widgets/result_label.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPalette>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace expected = crib_apgar_expected;
 
 namespace {
 
-const QString kCribHeading = QStringLiteral(
-    "Расчет индекса оценки тяжести новорожденных по шкале CRIB ( Clinical Risk Index for Baby )");
-const QString kApgarHeading = QStringLiteral("оценка по шкале АПГАР");
-const QString kCribPrefix = QStringLiteral("индекс оценки по шкале CRIB равен ");
-const QString kApgarPrefix = QStringLiteral("оценка по шкале АПГАР в баллах равна ");
-
-enum class Frame { Normal, Alarm };
-
-std::vector<QComboBox *> cribLists(CribApgarPage *page) {
-    return {page->ComboBox24, page->ComboBox25, page->ComboBox26,
-            page->ComboBox27, page->ComboBox28, page->ComboBox29};
-}
-std::vector<QComboBox *> apgarLists(CribApgarPage *page) {
-    return {page->ComboBox30, page->ComboBox31, page->ComboBox32, page->ComboBox33, page->ComboBox34};
+QColor colorOf(expected::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-bool chooseAll(const std::vector<QComboBox *> &lists, const QList<int> &items) {
-    for (std::size_t i = 0; i < lists.size(); ++i)
-        if (!ui::choose(lists[i], items[static_cast<qsizetype>(i)])) return false;
+QLocale russian() {
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+QLocale english() {
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// The newborn tab in its host, with the controls the tests drive found by their form names.
+struct Tab {
+    ui::HostedPage<CribApgarPage> host;
+    QStringList missing;
+    QList<QComboBox *> crib;
+    QList<QComboBox *> apgar;
+    QRadioButton *cribMode = find<QRadioButton>("RadioButton3");
+    QRadioButton *apgarMode = find<QRadioButton>("RadioButton4");
+    BevelPanel *outerFrame = find<BevelPanel>("Panel5");
+    BevelPanel *innerFrame = find<BevelPanel>("Panel6");
+    BevelPanel *apgarPanel = find<BevelPanel>("Panel11");
+    QLabel *photograph = find<QLabel>("Image1");
+    ResultLabel *label = find<ResultLabel>("Label2");
+    GlyphButton *cribCalculate = find<GlyphButton>("BitBtn3");
+    GlyphButton *cribReset = find<GlyphButton>("BitBtn4");
+    GlyphButton *apgarCalculate = find<GlyphButton>("BitBtn5");
+    GlyphButton *apgarReset = find<GlyphButton>("BitBtn6");
+
+    Tab() {
+        for (const auto &list : expected::kCribLists)
+            crib << find<QComboBox>(list.name);
+        for (const auto &list : expected::kApgarLists)
+            apgar << find<QComboBox>(list.name);
+    }
+    template <class W> W *find(const char *name) {
+        W *widget = host.control<W>(name);
+        if (!widget) missing << QString::fromLatin1(name);
+        return widget;
+    }
+    // Empty when the tab is on view and every control was found.
+    QString problem() const {
+        if (!host.exposed()) return QStringLiteral("the window was not shown");
+        return missing.isEmpty() ? QString() : QStringLiteral("missing: ") + missing.join(u", ");
+    }
+    QWidget *focused() const { return host.window()->focusWidget(); }
+};
+
+bool chooseAll(const QList<QComboBox *> &lists, const QList<int> &items) {
+    for (qsizetype i = 0; i < lists.size(); ++i)
+        if (!ui::choose(lists[i], items.value(i))) return false;
     return true;
 }
 
-QList<int> indicesOf(const std::vector<QComboBox *> &lists) {
+QList<int> indicesOf(const QList<QComboBox *> &lists) {
     QList<int> indices;
     for (QComboBox *list : lists)
         indices << list->currentIndex();
     return indices;
 }
 
-QString frameName(Frame frame) {
-    return frame == Frame::Alarm ? QStringLiteral("alarm") : QStringLiteral("normal");
+// The CRIB index and the APGAR score the written-out points give to these items.
+int cribIndexOf(const QList<int> &items) {
+    int index = 0;
+    for (qsizetype list = 0; list < items.size(); ++list)
+        index += expected::kCribLists[list].pointsAt(items[list]);
+    return index;
+}
+int apgarScoreOf(const QList<int> &items) {
+    int score = 0;
+    for (qsizetype list = 0; list < items.size(); ++list)
+        score += expected::kApgarLists[list].pointsAt(items[list]);
+    return score;
 }
 
-// The frame as both its colours and the pixels on screen show it.
-QString frameOf(CribApgarPage *page) {
-    const QColor outer = page->Panel5->color();
-    const QColor inner = page->Panel6->color();
-    const QImage shot = page->Panel5->grab().toImage();
+const QString kAlarm = QStringLiteral("alarm");
+const QString kNormal = QStringLiteral("normal");
+QString frameName(bool alarm) {
+    return alarm ? kAlarm : kNormal;
+}
+
+// The frame as both its colours and the pixels on screen show it: "alarm", "normal" (the
+// palette's button face), or what it is instead.
+QString frameOf(const Tab &tab) {
+    const QColor outer = tab.outerFrame->color();
+    const QColor inner = tab.innerFrame->color();
+    const QImage shot = tab.outerFrame->grab().toImage();
     // Inside the margins and clear of the bevel lines: Panel5's left margin, Panel6's top margin.
     const QColor outerShown = shot.pixelColor(12, 130);
     const QColor innerShown = shot.pixelColor(24 + 100, 11 + 3);
-    if (outer == QColor(0, 0, 0) && inner == QColor(255, 0, 0) && outerShown == outer && innerShown == inner)
-        return frameName(Frame::Alarm);
-    if (outer == looks::buttonFace() && inner == looks::buttonFace() && outerShown == outer &&
-        innerShown == inner)
-        return frameName(Frame::Normal);
+    const bool shownAsIs = outerShown == outer && innerShown == inner;
+    if (outer == colorOf(expected::kAlarmOuter) && inner == colorOf(expected::kAlarmInner) && shownAsIs)
+        return kAlarm;
+    if (outer == tab.outerFrame->palette().color(QPalette::Button) &&
+        inner == tab.innerFrame->palette().color(QPalette::Button) && shownAsIs)
+        return kNormal;
     return QStringLiteral("outer %1 (shown %2), inner %3 (shown %4)")
         .arg(outer.name(), outerShown.name(), inner.name(), innerShown.name());
 }
 
-struct NewbornTab {
-    std::unique_ptr<TForm1> form;
-    CribApgarPage *page = nullptr;
-};
+const QString kCribMode = QStringLiteral("CRIB");
+const QString kApgarMode = QStringLiteral("APGAR");
 
-// The main window with the newborn tab chosen on its tab bar.
-NewbornTab openTab() {
-    NewbornTab tab{ui::shownMainWindow(), nullptr};
-    if (!tab.form) return tab;
-    QTabBar *bar = tab.form->PageControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-    if (tab.form->PageControl1->currentWidget() == tab.form->TabSheet2) tab.page = tab.form->TabSheet2;
-    return tab;
+// Which calculator is on view, or "mixed" when the controls disagree.
+QString modeOf(const Tab &tab) {
+    const bool crib = tab.cribMode->isChecked() && !tab.apgarMode->isChecked() &&
+                      !tab.apgarPanel->isVisible() && !tab.apgarPanel->isEnabled() &&
+                      tab.cribCalculate->isVisible() && tab.cribCalculate->isEnabled() &&
+                      tab.cribReset->isVisible() && tab.cribReset->isEnabled() &&
+                      !tab.apgarCalculate->isVisible() && !tab.apgarReset->isVisible();
+    const bool apgar =
+        !tab.cribMode->isChecked() && tab.apgarMode->isChecked() && tab.apgarPanel->isVisible() &&
+        tab.apgarPanel->isEnabled() && !tab.cribCalculate->isVisible() && !tab.cribCalculate->isEnabled() &&
+        !tab.cribReset->isVisible() && !tab.cribReset->isEnabled() && tab.apgarCalculate->isVisible() &&
+        tab.apgarCalculate->isEnabled() && tab.apgarReset->isVisible() && tab.apgarReset->isEnabled();
+    return crib ? kCribMode : apgar ? kApgarMode : QStringLiteral("mixed");
 }
 
-bool inCribMode(CribApgarPage *p) {
-    return p->RadioButton3->isChecked() && !p->RadioButton4->isChecked() && !p->Panel11->isVisible() &&
-           !p->Panel11->isEnabled() && p->BitBtn3->isVisible() && p->BitBtn3->isEnabled() &&
-           p->BitBtn4->isVisible() && p->BitBtn4->isEnabled() && !p->BitBtn5->isVisible() &&
-           !p->BitBtn6->isVisible();
+// A change of the desktop's colours as the program receives it: the new palette reaches the
+// widgets through the event loop.
+void changePalette(const QPalette &palette) {
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
 }
-bool inApgarMode(CribApgarPage *p) {
-    return !p->RadioButton3->isChecked() && p->RadioButton4->isChecked() && p->Panel11->isVisible() &&
-           p->Panel11->isEnabled() && !p->BitBtn3->isVisible() && !p->BitBtn3->isEnabled() &&
-           !p->BitBtn4->isVisible() && !p->BitBtn4->isEnabled() && p->BitBtn5->isVisible() &&
-           p->BitBtn5->isEnabled() && p->BitBtn6->isVisible() && p->BitBtn6->isEnabled();
+
+// The spoken names of what labels a control for a screen reader.
+QStringList labelledBy(QWidget *control) {
+    QStringList names;
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
+        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+    return names;
+}
+
+// One row a locale: the result must read the same under either.
+void addLocaleRows(const char *what, const QList<int> &items, int score, bool alarm) {
+    for (const auto &[name, locale] : {std::pair{"ru", russian()}, std::pair{"en", english()}})
+        QTest::addRow("%s, %s", what, name) << locale << items << score << alarm;
 }
 
 } // namespace
 
 class CribApgarPageTest : public QObject {
     Q_OBJECT
-private slots:
+    QLocale startLocale_;
+
+private Q_SLOTS:
+    void initTestCase() { startLocale_ = QLocale(); }
+    void cleanup() { QLocale::setDefault(startLocale_); }
+
     void controlsStandAtTheFormsPlaces() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        CribApgarPage *p = tab.host.page();
         QCOMPARE(p->objectName(), QStringLiteral("TabSheet2"));
-        const struct {
-            const char *name;
-            QWidget *parent;
-            QRect rect;
-        } controls[] = {
-            {"Panel3", p, {0, 0, 677, 272}},
-            {"GroupBox6", p->Panel3, {8, 31, 201, 73}},
-            {"ComboBox24", p->GroupBox6, {19, 24, 161, 21}},
-            {"GroupBox7", p->Panel3, {8, 111, 201, 72}},
-            {"ComboBox25", p->GroupBox7, {16, 24, 167, 21}},
-            {"GroupBox8", p->Panel3, {8, 191, 201, 71}},
-            {"ComboBox26", p->GroupBox8, {16, 24, 168, 21}},
-            {"GroupBox9", p->Panel3, {216, 31, 201, 72}},
-            {"ComboBox27", p->GroupBox9, {16, 24, 161, 21}},
-            {"GroupBox10", p->Panel3, {216, 111, 201, 71}},
-            {"ComboBox28", p->GroupBox10, {16, 24, 158, 21}},
-            {"GroupBox11", p->Panel3, {216, 191, 201, 71}},
-            {"ComboBox29", p->GroupBox11, {16, 24, 158, 21}},
-            {"Panel5", p->Panel3, {432, 1, 244, 270}},
-            {"Panel6", p->Panel5, {24, 11, 201, 240}},
-            {"Image1", p->Panel6, {5, 5, 190, 229}},
-            {"RadioButton3", p->Panel3, {24, 8, 65, 17}},
-            {"RadioButton4", p->Panel3, {96, 8, 113, 17}},
-            {"Panel11", p->Panel3, {8, 32, 409, 230}},
-            {"ComboBox30", p->Panel11, {16, 16, 192, 28}},
-            {"ComboBox31", p->Panel11, {210, 16, 197, 28}},
-            {"ComboBox32", p->Panel11, {16, 96, 192, 28}},
-            {"ComboBox33", p->Panel11, {70, 176, 332, 28}},
-            {"ComboBox34", p->Panel11, {210, 96, 197, 28}},
-            {"Panel4", p, {0, 274, 677, 132}},
-            {"Panel9", p->Panel4, {8, 8, 562, 115}},
-            {"Label2", p->Panel9, {8, 8, 545, 73}},
-            {"Panel10", p->Panel4, {573, 8, 99, 115}},
-            {"BitBtn3", p->Panel10, {14, 16, 75, 34}},
-            {"BitBtn4", p->Panel10, {14, 56, 75, 34}},
-            {"BitBtn6", p->Panel10, {13, 56, 75, 34}},
-            {"BitBtn5", p->Panel10, {13, 16, 75, 34}},
-        };
-        for (const auto &control : controls) {
-            auto *widget = p->findChild<QWidget *>(QString::fromLatin1(control.name));
-            QVERIFY2(widget, control.name);
-            QVERIFY2(widget->parentWidget() == control.parent, control.name);
-            QCOMPARE(widget->geometry(), control.rect);
+        QCOMPARE(ui::misplaced(p, {{"Panel3", {0, 0, 677, 272}},       {"GroupBox6", {8, 31, 201, 73}},
+                                   {"ComboBox24", {19, 24, 161, 21}},  {"GroupBox7", {8, 111, 201, 72}},
+                                   {"ComboBox25", {16, 24, 167, 21}},  {"GroupBox8", {8, 191, 201, 71}},
+                                   {"ComboBox26", {16, 24, 168, 21}},  {"GroupBox9", {216, 31, 201, 72}},
+                                   {"ComboBox27", {16, 24, 161, 21}},  {"GroupBox10", {216, 111, 201, 71}},
+                                   {"ComboBox28", {16, 24, 158, 21}},  {"GroupBox11", {216, 191, 201, 71}},
+                                   {"ComboBox29", {16, 24, 158, 21}},  {"Panel5", {432, 1, 244, 270}},
+                                   {"Panel6", {24, 11, 201, 240}},     {"Image1", {5, 5, 190, 229}},
+                                   {"RadioButton3", {24, 8, 65, 17}},  {"RadioButton4", {96, 8, 113, 17}},
+                                   {"Panel11", {8, 32, 409, 230}},     {"ComboBox30", {16, 16, 192, 28}},
+                                   {"ComboBox31", {210, 16, 197, 28}}, {"ComboBox32", {16, 96, 192, 28}},
+                                   {"ComboBox33", {70, 176, 332, 28}}, {"ComboBox34", {210, 96, 197, 28}},
+                                   {"Panel4", {0, 274, 677, 132}},     {"Panel9", {8, 8, 562, 115}},
+                                   {"Label2", {8, 8, 545, 73}},        {"Panel10", {573, 8, 99, 115}},
+                                   {"BitBtn3", {14, 16, 75, 34}},      {"BitBtn4", {14, 56, 75, 34}},
+                                   {"BitBtn6", {13, 56, 75, 34}},      {"BitBtn5", {13, 16, 75, 34}}}),
+                 QStringList{});
+
+        // Each control on its parent, as "child in parent".
+        const QStringList parents = {
+            u"Panel3 in TabSheet2"_s,      u"GroupBox6 in Panel3"_s,      u"ComboBox24 in GroupBox6"_s,
+            u"GroupBox7 in Panel3"_s,      u"ComboBox25 in GroupBox7"_s,  u"GroupBox8 in Panel3"_s,
+            u"ComboBox26 in GroupBox8"_s,  u"GroupBox9 in Panel3"_s,      u"ComboBox27 in GroupBox9"_s,
+            u"GroupBox10 in Panel3"_s,     u"ComboBox28 in GroupBox10"_s, u"GroupBox11 in Panel3"_s,
+            u"ComboBox29 in GroupBox11"_s, u"Panel5 in Panel3"_s,         u"Panel6 in Panel5"_s,
+            u"Image1 in Panel6"_s,         u"RadioButton3 in Panel3"_s,   u"RadioButton4 in Panel3"_s,
+            u"Panel11 in Panel3"_s,        u"ComboBox30 in Panel11"_s,    u"ComboBox31 in Panel11"_s,
+            u"ComboBox32 in Panel11"_s,    u"ComboBox33 in Panel11"_s,    u"ComboBox34 in Panel11"_s,
+            u"Panel4 in TabSheet2"_s,      u"Panel9 in Panel4"_s,         u"Label2 in Panel9"_s,
+            u"Panel10 in Panel4"_s,        u"BitBtn3 in Panel10"_s,       u"BitBtn4 in Panel10"_s,
+            u"BitBtn6 in Panel10"_s,       u"BitBtn5 in Panel10"_s};
+        QStringList seen;
+        for (const QString &entry : parents) {
+            const QString name = entry.section(u' ', 0, 0);
+            const auto *widget = p->findChild<QWidget *>(name);
+            seen << name + u" in "_s + (widget ? widget->parentWidget()->objectName() : u"nothing"_s);
         }
+        QCOMPARE(seen, parents);
+
         // The APGAR panel lies over the CRIB group boxes: created after them.
-        const QObjectList onPanel3 = p->Panel3->children();
-        QVERIFY(onPanel3.indexOf(p->Panel11) > onPanel3.indexOf(p->GroupBox11));
+        auto *panel3 = tab.host.control<QWidget>("Panel3");
+        auto *groupBox11 = tab.host.control<QWidget>("GroupBox11");
+        QVERIFY(panel3 && groupBox11);
+        QVERIFY(panel3->children().indexOf(tab.apgarPanel) > panel3->children().indexOf(groupBox11));
 
         using B = BevelPanel::Bevel;
         const struct {
-            BevelPanel *panel;
+            const char *name;
             B outer, inner;
-        } bevels[] = {{p->Panel3, B::Raised, B::None},     {p->Panel5, B::Lowered, B::Lowered},
-                      {p->Panel6, B::Lowered, B::Lowered}, {p->Panel11, B::Raised, B::Lowered},
-                      {p->Panel4, B::Raised, B::Lowered},  {p->Panel9, B::Lowered, B::Lowered},
-                      {p->Panel10, B::Raised, B::Raised}};
+        } bevels[] = {{"Panel3", B::Raised, B::None},     {"Panel5", B::Lowered, B::Lowered},
+                      {"Panel6", B::Lowered, B::Lowered}, {"Panel11", B::Raised, B::Lowered},
+                      {"Panel4", B::Raised, B::Lowered},  {"Panel9", B::Lowered, B::Lowered},
+                      {"Panel10", B::Raised, B::Raised}};
         for (const auto &b : bevels) {
-            QCOMPARE(b.panel->outerBevel(), b.outer);
-            QCOMPARE(b.panel->innerBevel(), b.inner);
+            auto *panel = tab.host.control<BevelPanel>(b.name);
+            QVERIFY2(panel, b.name);
+            QCOMPARE(panel->outerBevel(), b.outer);
+            QCOMPARE(panel->innerBevel(), b.inner);
         }
     }
 
-    void startsInCribModeWithListsFromTheTables() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        QVERIFY(inCribMode(p));
-        QCOMPARE(p->Label2->text(), kCribHeading);
-        QCOMPARE(frameOf(p), frameName(Frame::Normal));
-        QCOMPARE(p->RadioButton3->text(), QStringLiteral("CRIB"));
-        QCOMPARE(p->RadioButton4->text(), QStringLiteral("АПГАР"));
-        const QStringList titles = {"вес при рождении (г)",  "продолжительность беременности",
-                                    "врожденные пороки",     "мах избыток оснований первые 12ч",
-                                    "миним FiO2 первые 12ч", "мах FiO2 в первые 12ч"};
-        const QList<QGroupBox *> boxes = {p->GroupBox6, p->GroupBox7,  p->GroupBox8,
-                                          p->GroupBox9, p->GroupBox10, p->GroupBox11};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(boxes[i]->title(), titles[i]);
+    void startsInCribModeWithTheWrittenOutLists() {
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(modeOf(tab), kCribMode);
+        QCOMPARE(tab.label->text(), expected::kCribHeading);
+        QCOMPARE(frameOf(tab), kNormal);
+        QCOMPARE(tab.cribMode->text(), u"CRIB"_s);
+        QCOMPARE(tab.apgarMode->text(), u"АПГАР"_s);
 
-        const auto check = [](QComboBox *list, const PickList &table) {
-            QCOMPARE(list->count(), static_cast<int>(table.size()));
+        const auto itemsOf = [](QComboBox *list) {
+            QStringList items;
             for (int i = 0; i < list->count(); ++i)
-                QCOMPARE(list->itemText(i), looks::text(table.items[static_cast<std::size_t>(i)]));
+                items << list->itemText(i);
+            return items;
+        };
+        for (qsizetype i = 0; i < tab.crib.size(); ++i) {
+            QComboBox *list = tab.crib[i];
+            auto *group = qobject_cast<QGroupBox *>(list->parentWidget());
+            QVERIFY2(group, expected::kCribLists[i].name);
+            QCOMPARE(group->title(), expected::kCribLists[i].caption);
+            QCOMPARE(itemsOf(list), expected::kCribLists[i].items);
             QCOMPARE(list->currentIndex(), 0);
             QVERIFY(!list->isEditable());
-        };
-        const auto crib = cribLists(p);
-        for (std::size_t i = 0; i < crib.size(); ++i) {
-            check(crib[i], crib::kLists[i]);
-            QCOMPARE(crib[i]->font().pixelSize(), 11);
-            if (QTest::currentTestFailed()) return;
+            QCOMPARE(list->font().pixelSize(), 11);
         }
-        QCOMPARE(p->ComboBox29->itemText(0), QStringLiteral("<=0.40"));
-        const auto apgar = apgarLists(p);
-        for (std::size_t i = 0; i < apgar.size(); ++i) {
-            check(apgar[i], apgar::kLists[i]);
-            QCOMPARE(apgar[i]->font().pixelSize(), 16);
-            QVERIFY(apgar[i]->font().bold());
-            if (QTest::currentTestFailed()) return;
+        for (qsizetype i = 0; i < tab.apgar.size(); ++i) {
+            QComboBox *list = tab.apgar[i];
+            QCOMPARE(itemsOf(list), expected::kApgarLists[i].items);
+            QCOMPARE(list->currentIndex(), 0);
+            QVERIFY(!list->isEditable());
+            QCOMPARE(list->font().pixelSize(), 16);
+            QVERIFY(list->font().bold());
         }
-        QCOMPARE(p->ComboBox30->itemText(0), QStringLiteral("ЧСС"));
-        QCOMPARE(p->ComboBox33->itemText(0), QStringLiteral("Рефлексы /р-я на носовой катетер/"));
-        for (GlyphButton *button : {p->BitBtn3, p->BitBtn5})
+        for (GlyphButton *button : {tab.cribCalculate, tab.apgarCalculate})
             QCOMPARE(button->kind(), GlyphButton::Kind::Calculate);
-        for (GlyphButton *button : {p->BitBtn4, p->BitBtn6})
+        for (GlyphButton *button : {tab.cribReset, tab.apgarReset})
             QCOMPARE(button->kind(), GlyphButton::Kind::Reset);
-        QVERIFY(p->BitBtn5->isEnabled() && p->BitBtn6->isEnabled());
+        // The APGAR pair waits hidden, but enabled.
+        QVERIFY(tab.apgarCalculate->isEnabled() && tab.apgarReset->isEnabled());
     }
 
-    // The photograph at natural size from the top-left corner: its lowest 38 rows are out of sight.
+    // The photograph at natural size from the top-left corner: its lowest 38 rows are out of
+    // sight. Qt's own reader of the same file is the witness.
     void photographDrawnFromTheTopLeft() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        const QImage &photo = infantPhotograph();
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QImage photo;
+        QVERIFY(photo.load(QStringLiteral(":/photo/infant.jpg"), "JPEG"));
         QCOMPARE(photo.size(), QSize(190, 267));
-        const QImage shown = tab.page->Image1->grab().toImage();
+        const QImage shown = tab.photograph->grab().toImage();
         QCOMPARE(shown.size(), QSize(190, 229));
-        for (const QPoint &at : {QPoint(0, 0), QPoint(189, 0), QPoint(95, 120), QPoint(0, 228),
-                                 QPoint(189, 228), QPoint(95, 228), QPoint(40, 200)})
-            QCOMPARE(shown.pixelColor(at).name(), photo.pixelColor(at).name());
+        int largest = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = photo.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(largest <= 8, qPrintable(QStringLiteral("differs by up to %1 a channel").arg(largest)));
     }
 
     // Every item shows whole on its list's face: the face at its own width matches, pixel for
     // pixel, a face wide enough for anything, up to the end of the text.
     void everyItemFitsItsListsFace() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        tab.page->RadioButton4->setChecked(true);
-        for (QComboBox *list : tab.page->findChildren<QComboBox *>()) {
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        const QList<QComboBox *> lists = tab.crib + tab.apgar;
+        QCOMPARE(tab.host.page()->findChildren<QComboBox *>().size(), lists.size());
+        for (QComboBox *list : lists) {
             const QRect place = list->geometry();
             for (int item = 0; item < list->count(); ++item) {
                 list->setCurrentIndex(item);
@@ -245,7 +326,7 @@ private slots:
                 for (int x = 0; x < 560; ++x)
                     for (int y = 3; y < place.height() - 3; ++y)
                         if (qGray(wide.pixel(x, y)) < 100) inkEnd = x;
-                bool whole = inkEnd + 1 < place.width() - 16; // clear of the arrow
+                bool whole = inkEnd > 0 && inkEnd + 1 < place.width() - 16; // clear of the arrow
                 for (int x = 0; whole && x <= inkEnd + 1; ++x)
                     for (int y = 3; whole && y < place.height() - 3; ++y)
                         whole = face.pixel(x, y) == wide.pixel(x, y);
@@ -255,292 +336,364 @@ private slots:
         }
     }
 
+    // Each band at both its edges, the text exactly as written, in plain digits whatever the
+    // locale, and the frame as the band says.
     void cribScoresChosenItems_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QList<int>>("items");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("frame");
-        QTest::newRow("untouched") << QList<int>{0, 0, 0, 0, 0, 0} << kCribPrefix + "0 летальность до 8%"
-                                   << int(Frame::Normal);
-        QTest::newRow("5") << QList<int>{0, 0, 0, 0, 0, 3} << kCribPrefix + "5 летальность до 8%"
-                           << int(Frame::Normal);
-        QTest::newRow("6") << QList<int>{2, 0, 0, 0, 1, 0} << kCribPrefix + "6 летальность до 40%"
-                           << int(Frame::Normal);
-        QTest::newRow("10") << QList<int>{3, 0, 2, 0, 0, 0} << kCribPrefix + "10 летальность до 40%"
-                            << int(Frame::Normal);
-        QTest::newRow("11") << QList<int>{3, 1, 2, 0, 0, 0} << kCribPrefix + "11 летальность до 70%"
-                            << int(Frame::Normal);
-        QTest::newRow("15") << QList<int>{3, 1, 2, 1, 2, 0} << kCribPrefix + "15 летальность до 70%"
-                            << int(Frame::Normal);
-        QTest::newRow("16") << QList<int>{3, 1, 2, 1, 2, 1} << kCribPrefix + "16 летальность до 90%"
-                            << int(Frame::Alarm);
-        QTest::newRow("23") << QList<int>{3, 1, 2, 3, 3, 3} << kCribPrefix + "23 летальность до 90%"
-                            << int(Frame::Alarm);
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("alarm");
+        addLocaleRows("untouched", {0, 0, 0, 0, 0, 0}, 0, false);
+        addLocaleRows("5", {0, 0, 0, 0, 0, 3}, 5, false);
+        addLocaleRows("6", {2, 0, 0, 0, 1, 0}, 6, false);
+        addLocaleRows("10", {3, 0, 2, 0, 0, 0}, 10, false);
+        addLocaleRows("11", {3, 1, 2, 0, 0, 0}, 11, false);
+        addLocaleRows("15", {3, 1, 2, 1, 2, 0}, 15, false);
+        addLocaleRows("16", {3, 1, 2, 1, 2, 1}, 16, true);
+        addLocaleRows("23", {3, 1, 2, 3, 3, 3}, 23, true);
     }
     void cribScoresChosenItems() {
+        QFETCH(QLocale, locale);
         QFETCH(QList<int>, items);
-        QFETCH(QString, caption);
-        QFETCH(int, frame);
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        QVERIFY(chooseAll(cribLists(tab.page), items));
-        QCOMPARE(ui::click(tab.page->BitBtn3), QStringList{});
-        QCOMPARE(tab.page->Label2->text(), caption);
-        QCOMPARE(frameOf(tab.page), frameName(Frame(frame)));
-        QCOMPARE(indicesOf(cribLists(tab.page)), items);
+        QFETCH(int, index);
+        QFETCH(bool, alarm);
+        QCOMPARE(cribIndexOf(items), index);
+        QLocale::setDefault(locale);
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QVERIFY(chooseAll(tab.crib, items));
+        QCOMPARE(ui::click(tab.cribCalculate), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(index));
+        QCOMPARE(ui::spokenName(tab.label), expected::cribResult(index));
+        QCOMPARE(frameOf(tab), frameName(alarm));
+        QCOMPARE(indicesOf(tab.crib), items);
         // Pressing again shows the same text once.
-        ui::click(tab.page->BitBtn3);
-        QCOMPARE(tab.page->Label2->text(), caption);
-    }
-
-    void apgarAsksInItsOrder() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        ui::click(p->RadioButton4);
-        QVERIFY(inApgarMode(p));
-        const struct {
-            QComboBox *list;
-            QString question;
-        } steps[] = {{p->ComboBox30, "Оцените ЧСС!"},
-                     {p->ComboBox32, "Оцените показатели мышечного тонуса!"},
-                     {p->ComboBox31, "Оцените дыхание!"},
-                     {p->ComboBox33, "оцените рефлексы!"},
-                     {p->ComboBox34, "оцените цвет кожи!"}};
-        for (const auto &step : steps) {
-            QCOMPARE(ui::click(p->BitBtn5), QStringList{step.question});
-            QCOMPARE(p->Label2->text(), kApgarHeading);
-            QVERIFY(ui::choose(step.list, 2));
-        }
-        QCOMPARE(ui::click(p->BitBtn5), QStringList{});
-        QCOMPARE(p->Label2->text(), kApgarPrefix + "5 средняя степень гипоксии");
+        QCOMPARE(ui::click(tab.cribCalculate), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(index));
+        QCOMPARE(frameOf(tab), frameName(alarm));
     }
 
     void apgarScoresChosenItems_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QList<int>>("items");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("frame");
-        QTest::newRow("0") << QList<int>{1, 1, 1, 1, 1} << kApgarPrefix + "0 тяжелая гипоксия"
-                           << int(Frame::Alarm);
-        QTest::newRow("3") << QList<int>{2, 2, 2, 1, 1} << kApgarPrefix + "3 тяжелая гипоксия"
-                           << int(Frame::Normal);
-        QTest::newRow("4") << QList<int>{3, 1, 1, 3, 1} << kApgarPrefix + "4 средняя степень гипоксии"
-                           << int(Frame::Normal);
-        QTest::newRow("6") << QList<int>{3, 3, 1, 1, 3} << kApgarPrefix + "6 средняя степень гипоксии"
-                           << int(Frame::Normal);
-        QTest::newRow("7") << QList<int>{3, 3, 3, 2, 1} << kApgarPrefix + "7 нормальный показатель"
-                           << int(Frame::Normal);
-        QTest::newRow("10") << QList<int>{3, 3, 3, 3, 3} << kApgarPrefix + "10 нормальный показатель"
-                            << int(Frame::Normal);
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("alarm");
+        addLocaleRows("0", {1, 1, 1, 1, 1}, 0, true);
+        addLocaleRows("1", {1, 1, 1, 1, 2}, 1, false);
+        addLocaleRows("3", {2, 2, 2, 1, 1}, 3, false);
+        addLocaleRows("4", {3, 1, 1, 3, 1}, 4, false);
+        addLocaleRows("6", {3, 3, 1, 1, 3}, 6, false);
+        addLocaleRows("7", {3, 3, 3, 2, 1}, 7, false);
+        addLocaleRows("10", {3, 3, 3, 3, 3}, 10, false);
     }
     void apgarScoresChosenItems() {
+        QFETCH(QLocale, locale);
         QFETCH(QList<int>, items);
-        QFETCH(QString, caption);
-        QFETCH(int, frame);
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        ui::click(tab.page->RadioButton4);
-        QVERIFY(chooseAll(apgarLists(tab.page), items));
-        QCOMPARE(ui::click(tab.page->BitBtn5), QStringList{});
-        QCOMPARE(tab.page->Label2->text(), caption);
-        QCOMPARE(frameOf(tab.page), frameName(Frame(frame)));
+        QFETCH(int, score);
+        QFETCH(bool, alarm);
+        QCOMPARE(apgarScoreOf(items), score);
+        QLocale::setDefault(locale);
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QVERIFY(chooseAll(tab.apgar, items));
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{});
+        QCOMPARE(tab.label->text(), expected::apgarResult(score));
+        QCOMPARE(frameOf(tab), frameName(alarm));
+    }
+
+    // Each "Расчет" asks for the first list at its title, in the order of checking, and leaves
+    // the label as it was.
+    void apgarAsksInItsOrder() {
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(modeOf(tab), kApgarMode);
+        for (int list : expected::kApgarCheckingOrder) {
+            QCOMPARE(ui::click(tab.apgarCalculate), QStringList{expected::kApgarLists[list].question});
+            QCOMPARE(tab.label->text(), expected::kApgarHeading);
+            QVERIFY(ui::choose(tab.apgar[list], 2));
+        }
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{});
+        QCOMPARE(tab.label->text(), expected::apgarResult(5));
+
+        // A list back at its title is asked for again; the result stays on the label.
+        QVERIFY(ui::choose(tab.apgar[4], 0));
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{expected::kApgarLists[4].question});
+        QCOMPARE(tab.label->text(), expected::apgarResult(5));
+        QCOMPARE(frameOf(tab), kNormal);
     }
 
     // The frame follows the result on the label, across both calculators and their resets.
     void alarmFrameFollowsTheResult() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        const auto crib = cribLists(p);
-        const auto apgar = apgarLists(p);
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        const auto calculate = [&tab] {
+            return ui::click(tab.cribMode->isChecked() ? tab.cribCalculate : tab.apgarCalculate);
+        };
 
-        QVERIFY(chooseAll(crib, {3, 1, 2, 3, 2, 2})); // 20
-        ui::click(p->BitBtn3);
-        QCOMPARE(p->Label2->text(), kCribPrefix + "20 летальность до 90%");
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        QVERIFY(chooseAll(crib, {0, 1, 0, 0, 0, 0}) && ui::choose(p->ComboBox27, 2)); // 3
-        ui::click(p->BitBtn3);
-        QCOMPARE(p->Label2->text(), kCribPrefix + "3 летальность до 8%");
-        QCOMPARE(frameOf(p), frameName(Frame::Normal));
+        QVERIFY(chooseAll(tab.crib, {3, 1, 2, 3, 2, 2}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(20));
+        QCOMPARE(frameOf(tab), kAlarm);
+        // A later result below the alarm band clears it.
+        QVERIFY(chooseAll(tab.crib, {0, 1, 0, 2, 0, 0}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(3));
+        QCOMPARE(frameOf(tab), kNormal);
 
         // CRIB's alarm survives both mode switches and an APGAR question, and yields to an APGAR result.
-        QVERIFY(chooseAll(crib, {3, 1, 2, 3, 3, 3})); // 23
-        ui::click(p->BitBtn3);
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        ui::click(p->RadioButton4);
-        QCOMPARE(p->Label2->text(), kApgarHeading);
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        QCOMPARE(ui::click(p->BitBtn5), QStringList{"Оцените ЧСС!"});
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        QVERIFY(chooseAll(apgar, {3, 3, 3, 3, 2})); // 9
-        ui::click(p->BitBtn5);
-        QCOMPARE(p->Label2->text(), kApgarPrefix + "9 нормальный показатель");
-        QCOMPARE(frameOf(p), frameName(Frame::Normal));
+        QVERIFY(chooseAll(tab.crib, {3, 1, 2, 3, 3, 3}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(tab.label->text(), expected::kApgarHeading);
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(calculate(), QStringList{expected::kApgarLists[0].question});
+        QCOMPARE(frameOf(tab), kAlarm);
+        QVERIFY(chooseAll(tab.apgar, {3, 3, 3, 3, 2}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::apgarResult(9));
+        QCOMPARE(frameOf(tab), kNormal);
 
         // APGAR 0 sets it; its "Сброс" clears it; a CRIB result after a switch decides anew.
-        QVERIFY(chooseAll(apgar, {1, 1, 1, 1, 1}));
-        ui::click(p->BitBtn5);
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        ui::click(p->BitBtn6);
-        QCOMPARE(frameOf(p), frameName(Frame::Normal));
-        QCOMPARE(indicesOf(apgar), (QList<int>{0, 0, 0, 0, 0}));
-        QCOMPARE(p->Label2->text(), kApgarHeading);
-        QVERIFY(chooseAll(apgar, {1, 1, 1, 1, 1}));
-        ui::click(p->BitBtn5);
-        ui::click(p->RadioButton3);
-        QCOMPARE(p->Label2->text(), kCribHeading);
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
-        ui::click(p->BitBtn3); // the CRIB lists still make 23
-        QCOMPARE(p->Label2->text(), kCribPrefix + "23 летальность до 90%");
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
+        QVERIFY(chooseAll(tab.apgar, {1, 1, 1, 1, 1}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(ui::click(tab.apgarReset), QStringList{});
+        QCOMPARE(frameOf(tab), kNormal);
+        QCOMPARE(indicesOf(tab.apgar), (QList<int>{0, 0, 0, 0, 0}));
+        QCOMPARE(tab.label->text(), expected::kApgarHeading);
+        QVERIFY(chooseAll(tab.apgar, {1, 1, 1, 1, 1}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(ui::click(tab.cribMode), QStringList{});
+        QCOMPARE(tab.label->text(), expected::kCribHeading);
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(calculate(), QStringList{}); // the CRIB lists still make 23
+        QCOMPARE(tab.label->text(), expected::cribResult(23));
+        QCOMPARE(frameOf(tab), kAlarm);
+        QVERIFY(ui::choose(tab.crib[0], 0)); // 16, still the top band
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(16));
+        QCOMPARE(frameOf(tab), kAlarm);
+        QVERIFY(ui::choose(tab.crib[5], 2)); // 14
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::cribResult(14));
+        QCOMPARE(frameOf(tab), kNormal);
 
         // CRIB's "Сброс" clears the frame, whichever calculator set it.
-        ui::click(p->RadioButton4);
-        ui::click(p->BitBtn5);
-        QCOMPARE(p->Label2->text(), kApgarPrefix + "0 тяжелая гипоксия");
-        ui::click(p->RadioButton3);
-        ui::click(p->BitBtn4);
-        QCOMPARE(frameOf(p), frameName(Frame::Normal));
-        QCOMPARE(indicesOf(crib), (QList<int>{0, 0, 0, 0, 0, 0}));
-        QCOMPARE(p->Label2->text(), kCribHeading);
-        QCOMPARE(indicesOf(apgar), (QList<int>{1, 1, 1, 1, 1})); // the other calculator is left alone
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(tab.label->text(), expected::apgarResult(0));
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(ui::click(tab.cribMode), QStringList{});
+        QCOMPARE(ui::click(tab.cribReset), QStringList{});
+        QCOMPARE(frameOf(tab), kNormal);
+        QCOMPARE(indicesOf(tab.crib), (QList<int>{0, 0, 0, 0, 0, 0}));
+        QCOMPARE(tab.label->text(), expected::kCribHeading);
+        QCOMPARE(indicesOf(tab.apgar), (QList<int>{1, 1, 1, 1, 1})); // the other calculator is left alone
+
+        // APGAR's "Сброс" clears a CRIB alarm too.
+        QVERIFY(chooseAll(tab.crib, {3, 1, 2, 3, 3, 3}));
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(frameOf(tab), kAlarm);
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(ui::click(tab.apgarReset), QStringList{});
+        QCOMPARE(frameOf(tab), kNormal);
+        QCOMPARE(indicesOf(tab.crib), (QList<int>{3, 1, 2, 3, 3, 3}));
+    }
+
+    // Out of the alarm the frame shows the palette's button face and follows a change of the
+    // palette; the alarm colours stay as they are.
+    void frameFollowsThePaletteOutOfTheAlarmOnly() {
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { changePalette(original); });
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        for (BevelPanel *panel : {tab.outerFrame, tab.innerFrame})
+            QCOMPARE(panel->color(), panel->palette().color(QPalette::Button));
+
+        const QColor green(30, 140, 90);
+        QPalette changed = original;
+        changed.setColor(QPalette::Button, green);
+        changePalette(changed);
+        QCOMPARE(tab.outerFrame->color(), green);
+        QCOMPARE(tab.innerFrame->color(), green);
+        QCOMPARE(frameOf(tab), kNormal);
+
+        QVERIFY(chooseAll(tab.crib, {3, 1, 2, 3, 3, 3}));
+        QCOMPARE(ui::click(tab.cribCalculate), QStringList{});
+        QCOMPARE(frameOf(tab), kAlarm);
+        const QColor purple(200, 60, 160);
+        changed.setColor(QPalette::Button, purple);
+        changePalette(changed);
+        QCOMPARE(frameOf(tab), kAlarm);
+
+        QCOMPARE(ui::click(tab.cribReset), QStringList{});
+        QCOMPARE(tab.outerFrame->color(), purple);
+        QCOMPARE(tab.innerFrame->color(), purple);
+        QCOMPARE(frameOf(tab), kNormal);
+        // Cleared, the frame takes no colour of its own: it follows the next change too.
+        changePalette(original);
+        QCOMPARE(tab.outerFrame->color(), original.color(QPalette::Button));
+        QCOMPARE(tab.innerFrame->color(), original.color(QPalette::Button));
+        QCOMPARE(frameOf(tab), kNormal);
     }
 
     void modeSwitchKeepsChoicesAndReplacesTheCaption() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
         const QList<int> cribChoice = {2, 1, 1, 3, 2, 1};
-        QVERIFY(chooseAll(cribLists(p), cribChoice));
-        ui::click(p->BitBtn3);
-        const QString cribResult = p->Label2->text();
-        QVERIFY(cribResult.startsWith(kCribPrefix));
-        ui::click(p->RadioButton3); // already checked: nothing happens
-        QCOMPARE(p->Label2->text(), cribResult);
-        QVERIFY(inCribMode(p));
+        QVERIFY(chooseAll(tab.crib, cribChoice));
+        QCOMPARE(ui::click(tab.cribCalculate), QStringList{});
+        const QString cribResult = expected::cribResult(cribIndexOf(cribChoice));
+        QCOMPARE(tab.label->text(), cribResult);
+        QCOMPARE(ui::click(tab.cribMode), QStringList{}); // already checked: nothing happens
+        QCOMPARE(tab.label->text(), cribResult);
+        QCOMPARE(modeOf(tab), kCribMode);
 
-        ui::click(p->RadioButton4);
-        QVERIFY(inApgarMode(p));
-        QCOMPARE(p->Label2->text(), kApgarHeading);
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(modeOf(tab), kApgarMode);
+        QCOMPARE(tab.label->text(), expected::kApgarHeading);
         // The CRIB lists stay shown and enabled under the APGAR panel.
-        QVERIFY(p->GroupBox6->isVisible() && p->ComboBox24->isEnabled());
-        const QList<int> apgarChoice = {2, 3, 1, 0, 2};
-        QVERIFY(chooseAll(apgarLists(p), apgarChoice));
-        QCOMPARE(ui::click(p->BitBtn5), QStringList{"оцените рефлексы!"});
-        QVERIFY(ui::choose(p->ComboBox33, 3));
-        ui::click(p->BitBtn5);
-        const QString apgarResult = kApgarPrefix + "6 средняя степень гипоксии";
-        QCOMPARE(p->Label2->text(), apgarResult);
-        ui::click(p->RadioButton4);
-        QCOMPARE(p->Label2->text(), apgarResult);
+        for (QComboBox *list : tab.crib)
+            QVERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+        QVERIFY(chooseAll(tab.apgar, {2, 3, 1, 0, 2}));
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{expected::kApgarLists[3].question});
+        QVERIFY(ui::choose(tab.apgar[3], 3));
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{});
+        const QString apgarResult = expected::apgarResult(apgarScoreOf({2, 3, 1, 3, 2}));
+        QCOMPARE(tab.label->text(), apgarResult);
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(tab.label->text(), apgarResult);
 
-        ui::click(p->RadioButton3);
-        QVERIFY(inCribMode(p));
-        QCOMPARE(p->Label2->text(), kCribHeading);
-        QCOMPARE(indicesOf(cribLists(p)), cribChoice);
-        ui::click(p->RadioButton4);
-        QCOMPARE(indicesOf(apgarLists(p)), (QList<int>{2, 3, 1, 3, 2}));
-        ui::click(p->RadioButton3);
-        ui::click(p->BitBtn3);
-        QCOMPARE(p->Label2->text(), cribResult);
+        QCOMPARE(ui::click(tab.cribMode), QStringList{});
+        QCOMPARE(modeOf(tab), kCribMode);
+        QCOMPARE(tab.label->text(), expected::kCribHeading);
+        QCOMPARE(indicesOf(tab.crib), cribChoice);
+        // Hidden again, the APGAR pair stays enabled, as it starts.
+        QVERIFY(tab.apgarCalculate->isEnabled() && tab.apgarReset->isEnabled());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QCOMPARE(indicesOf(tab.apgar), (QList<int>{2, 3, 1, 3, 2}));
+        QCOMPARE(ui::click(tab.cribMode), QStringList{});
+        QCOMPARE(ui::click(tab.cribCalculate), QStringList{});
+        QCOMPARE(tab.label->text(), cribResult);
     }
 
     void switchingTabsChangesNothing() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        ui::click(p->RadioButton4);
-        QVERIFY(chooseAll(apgarLists(p), {1, 1, 1, 1, 1}));
-        ui::click(p->BitBtn5);
-        tab.form->PageControl1->setCurrentIndex(2);
-        tab.form->PageControl1->setCurrentIndex(1);
-        QVERIFY(inApgarMode(p));
-        QCOMPARE(p->Label2->text(), kApgarPrefix + "0 тяжелая гипоксия");
-        QCOMPARE(frameOf(p), frameName(Frame::Alarm));
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        auto *tabs = tab.host.window()->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(tabs);
+        tabs->addTab(new QWidget, QStringLiteral("other"));
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        QVERIFY(chooseAll(tab.apgar, {1, 1, 1, 1, 1}));
+        QCOMPARE(ui::click(tab.apgarCalculate), QStringList{});
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        QCOMPARE(tabs->currentWidget(), tab.host.page());
+        QCOMPARE(modeOf(tab), kApgarMode);
+        QCOMPARE(tab.label->text(), expected::apgarResult(0));
+        QCOMPARE(indicesOf(tab.apgar), (QList<int>{1, 1, 1, 1, 1}));
+        QCOMPARE(frameOf(tab), kAlarm);
     }
 
     void everyControlHasASpokenName() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        const struct {
-            QWidget *control;
-            QString name;
-        } names[] = {
-            {p->ComboBox24, "вес при рождении (г)"},
-            {p->ComboBox25, "продолжительность беременности"},
-            {p->ComboBox26, "врожденные пороки"},
-            {p->ComboBox27, "мах избыток оснований первые 12ч"},
-            {p->ComboBox28, "миним FiO2 первые 12ч"},
-            {p->ComboBox29, "мах FiO2 в первые 12ч"},
-            {p->RadioButton3, "CRIB"},
-            {p->RadioButton4, "АПГАР"},
-            {p->ComboBox30, "ЧСС"},
-            {p->ComboBox31, "Дыхание"},
-            {p->ComboBox32, "Мышечный тонус"},
-            {p->ComboBox33, "Рефлексы /р-я на носовой катетер/"},
-            {p->ComboBox34, "Цвет кожи"},
-            {p->BitBtn3, "Расчет"},
-            {p->BitBtn4, "Сброс"},
-            {p->BitBtn5, "Расчет"},
-            {p->BitBtn6, "Сброс"},
-            {p->Image1, "фотография новорожденного"},
-        };
-        for (const auto &entry : names) {
-            QCOMPARE(entry.control->accessibleName(), entry.name);
-            // On Unix Qt reports a drop-down list's current item as its name; the name set on the
-            // list is what the other platforms speak.
-            if (!qobject_cast<QComboBox *>(entry.control)) {
-                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(entry.control);
-                QVERIFY(face);
-                QCOMPARE(face->text(QAccessible::Name), entry.name);
-            }
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        const QList<std::pair<QWidget *, QString>> names = {{tab.cribMode, u"CRIB"_s},
+                                                            {tab.apgarMode, u"АПГАР"_s},
+                                                            {tab.cribCalculate, u"Расчет"_s},
+                                                            {tab.cribReset, u"Сброс"_s},
+                                                            {tab.apgarCalculate, u"Расчет"_s},
+                                                            {tab.apgarReset, u"Сброс"_s},
+                                                            {tab.photograph, u"фотография новорожденного"_s},
+                                                            {tab.label, expected::kApgarHeading}};
+        QStringList seen;
+        QStringList wanted;
+        for (const auto &[control, name] : names) {
+            seen << control->objectName() + u": "_s + ui::spokenName(control);
+            wanted << control->objectName() + u": "_s + name;
         }
-        // The result label speaks its caption.
-        QCOMPARE(QAccessible::queryAccessibleInterface(p->Label2)->text(QAccessible::Name), kCribHeading);
+        QCOMPARE(seen, wanted);
+    }
+
+    // On Unix Qt speaks a drop-down list by its current item and names it by what labels it, a
+    // CRIB list by its group box; elsewhere it speaks the list's own name, its caption. An APGAR
+    // list at its title speaks its caption either way.
+    void listsSpeakTheirCaptions() {
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QCOMPARE(ui::click(tab.apgarMode), QStringList{});
+        const auto spoken = [](QComboBox *list) {
+            return list->objectName() + u": "_s + ui::spokenName(list) + u", labelled by "_s +
+                   labelledBy(list).join(u", ");
+        };
+        QStringList seen;
+        QStringList wanted;
+        for (qsizetype i = 0; i < tab.apgar.size(); ++i) {
+            const expected::PickListTexts &list = expected::kApgarLists[i];
+            seen << spoken(tab.apgar[i]);
+            wanted << QString::fromLatin1(list.name) + u": "_s + list.caption + u", labelled by "_s;
+        }
+        QCOMPARE(ui::click(tab.cribMode), QStringList{});
+        for (qsizetype i = 0; i < tab.crib.size(); ++i) {
+            const expected::PickListTexts &list = expected::kCribLists[i];
+            // At the last item, which no caption reads.
+            QVERIFY(ui::choose(tab.crib[i], static_cast<int>(list.items.size()) - 1));
+#ifdef Q_OS_UNIX
+            const QString name = list.items.back();
+#else
+            const QString name = list.caption;
+#endif
+            seen << spoken(tab.crib[i]);
+            wanted << QString::fromLatin1(list.name) + u": "_s + name + u", labelled by "_s + list.caption;
+        }
+        QCOMPARE(seen, wanted);
     }
 
     // Tab follows the form's order; lists open and buttons press from the keyboard alone.
     void keyboardAloneReachesBothResults() {
-        auto tab = openTab();
-        QVERIFY(tab.page);
-        CribApgarPage *p = tab.page;
-        const QList<QWidget *> chain = {p->ComboBox24, p->ComboBox25, p->ComboBox26,  p->ComboBox27,
-                                        p->ComboBox28, p->ComboBox29, p->RadioButton3};
-        p->ComboBox24->setFocus();
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        QList<QWidget *> chain(tab.crib.begin(), tab.crib.end());
+        chain << tab.cribMode;
+        tab.crib[0]->setFocus();
         for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-            QCOMPARE(QApplication::focusWidget(), chain[i]);
-            // Alt+Down opens the list; Down and Return pick the last item.
+            QCOMPARE(tab.focused(), chain[i]);
+            // Alt+Down opens the list; End and Return pick the last item.
             QTest::keyClick(chain[i], Qt::Key_Down, Qt::AltModifier);
             QAbstractItemView *view = qobject_cast<QComboBox *>(chain[i])->view();
             QVERIFY(view->isVisible());
             QTest::keyClick(view, Qt::Key_End);
             QTest::keyClick(view, Qt::Key_Return);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(tab.focused(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), p->RadioButton3);
+        QCOMPARE(tab.focused(), tab.cribMode);
         // Past the radio buttons; the hidden APGAR lists are skipped.
-        QTest::keyClick(p->RadioButton3, Qt::Key_Tab);
-        if (QApplication::focusWidget() == p->RadioButton4) QTest::keyClick(p->RadioButton4, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->BitBtn3);
-        QTest::keyClick(p->BitBtn3, Qt::Key_Space);
-        QCOMPARE(p->Label2->text(), kCribPrefix + "23 летальность до 90%");
+        QTest::keyClick(tab.cribMode, Qt::Key_Tab);
+        if (tab.focused() == tab.apgarMode) QTest::keyClick(tab.apgarMode, Qt::Key_Tab);
+        QCOMPARE(tab.focused(), tab.cribCalculate);
+        QTest::keyClick(tab.cribCalculate, Qt::Key_Space);
+        QCOMPARE(tab.label->text(), expected::cribResult(23));
 
         // Back to the radio buttons, over to APGAR with the arrow key, on into its lists.
-        QTest::keyClick(p->BitBtn3, Qt::Key_Backtab);
-        QWidget *radio = QApplication::focusWidget();
-        QVERIFY(radio == p->RadioButton3 || radio == p->RadioButton4);
-        if (radio == p->RadioButton3) {
-            QTest::keyClick(p->RadioButton3, Qt::Key_Right);
-            radio = p->RadioButton4;
+        QTest::keyClick(tab.cribCalculate, Qt::Key_Backtab);
+        QWidget *radio = tab.focused();
+        QVERIFY(radio == tab.cribMode || radio == tab.apgarMode);
+        if (radio == tab.cribMode) {
+            QTest::keyClick(tab.cribMode, Qt::Key_Right);
+            radio = tab.apgarMode;
         }
-        if (!p->RadioButton4->isChecked()) QTest::keyClick(p->RadioButton4, Qt::Key_Space);
-        QVERIFY(inApgarMode(p));
-        QCOMPARE(p->Label2->text(), kApgarHeading);
+        if (!tab.apgarMode->isChecked()) QTest::keyClick(tab.apgarMode, Qt::Key_Space);
+        QCOMPARE(modeOf(tab), kApgarMode);
+        QCOMPARE(tab.label->text(), expected::kApgarHeading);
         QTest::keyClick(radio, Qt::Key_Tab);
-        const QList<QComboBox *> apgar = {p->ComboBox30, p->ComboBox31, p->ComboBox32, p->ComboBox33,
-                                          p->ComboBox34};
-        for (QComboBox *list : apgar) {
-            QCOMPARE(QApplication::focusWidget(), list);
+        for (QComboBox *list : tab.apgar) {
+            QCOMPARE(tab.focused(), list);
             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
             QVERIFY(list->view()->isVisible());
             QTest::keyClick(list->view(), Qt::Key_End);
@@ -548,11 +701,11 @@ private slots:
             QTest::keyClick(list, Qt::Key_Tab);
         }
         // The CRIB pair is hidden: focus goes on to the APGAR pair, "Сброс" before "Расчет".
-        QCOMPARE(QApplication::focusWidget(), p->BitBtn6);
-        QTest::keyClick(p->BitBtn6, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->BitBtn5);
-        QTest::keyClick(p->BitBtn5, Qt::Key_Space);
-        QCOMPARE(p->Label2->text(), kApgarPrefix + "10 нормальный показатель");
+        QCOMPARE(tab.focused(), tab.apgarReset);
+        QTest::keyClick(tab.apgarReset, Qt::Key_Tab);
+        QCOMPARE(tab.focused(), tab.apgarCalculate);
+        QTest::keyClick(tab.apgarCalculate, Qt::Key_Space);
+        QCOMPARE(tab.label->text(), expected::apgarResult(10));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "widgets/result_label.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLocale>
@@ -31,6 +31,15 @@ Choices glasgowOf(int total) {
                 if (kEye.pointsAt(eye) + kMotor.pointsAt(motor) + kVerbal.pointsAt(verbal) == total)
                     return {{49, eye}, {50, motor}, {51, verbal}};
     return {};
+}
+
+// The spoken names of what labels a control for a screen reader.
+QStringList labelledBy(QWidget *control) {
+    QStringList names;
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
+        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+    return names;
 }
 
 QLocale russian() {
@@ -67,10 +76,10 @@ class Saps2GlasgowPageTest : public QObject {
     static QStringList press(QAbstractButton *button) {
         return ui::answering([button] { button->click(); });
     }
-    QString sapsText(const QString &total, qsizetype prognosis) const {
+    static QString sapsText(const QString &total, qsizetype prognosis) {
         return expected::kSapsResult + total + expected::kPrognoses[prognosis].what;
     }
-    QString glasgowOnlyText(const QString &total, qsizetype state) const {
+    static QString glasgowOnlyText(const QString &total, qsizetype state) {
         return expected::kGlasgowOnlyResult + total + expected::kStates[state].what;
     }
 
@@ -187,12 +196,17 @@ private Q_SLOTS:
         QCOMPARE(combo->currentIndex(), 0);
         QVERIFY(!combo->isEditable());
         QVERIFY(combo->isEnabled());
+        // On Linux and macOS Qt speaks a combo box by its current item and names it by what labels
+        // it (its group, below); elsewhere it speaks the list's own name.
+#ifndef Q_OS_UNIX
         QCOMPARE(ui::spokenName(combo), expected.caption);
+#endif
         if (!expected.titled) {
             auto *group = qobject_cast<QGroupBox *>(combo->parentWidget());
             QVERIFY(group);
             QCOMPARE(group->title(), expected.caption);
             QCOMPARE(ui::spokenName(group), expected.caption);
+            QCOMPARE(labelledBy(combo), QStringList{expected.caption});
         }
     }
 

@@ -1,55 +1,95 @@
-// The photograph's decoder: a whole picture from the real file, nothing at all from a damaged one.
+// The photograph's decoder: a whole picture from the real files, nothing at all from a damaged one.
 #include "widgets/jpeg_picture.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
-QByteArray photographBytes() {
-    QFile file(QStringLiteral(":/photo/infant.jpg"));
+QByteArray resourceBytes(const QString &path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+QByteArray photographBytes() {
+    return resourceBytes(QStringLiteral(":/photo/infant.jpg"));
+}
 
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(const QImage &a, const QImage &b) {
+// The largest and the mean difference of one colour channel between two pictures of one size.
+struct Difference {
     int largest = 0;
+    double mean = 0;
+};
+Difference differenceOf(const QImage &a, const QImage &b) {
+    Difference difference;
+    qint64 sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb r = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(r)), std::abs(qGreen(p) - qGreen(r)),
-                                std::abs(qBlue(p) - qBlue(r))});
+            for (int channel : {std::abs(qRed(p) - qRed(r)), std::abs(qGreen(p) - qGreen(r)),
+                                std::abs(qBlue(p) - qBlue(r))}) {
+                difference.largest = std::max(difference.largest, channel);
+                sum += channel;
+            }
         }
-    return largest;
+    difference.mean = static_cast<double>(sum) / (3.0 * a.width() * a.height());
+    return difference;
 }
 } // namespace
 
-class CribApgarJpegTest : public QObject {
+class JpegPictureTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
+    void realPhotographDecodesWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("plain") << QStringLiteral(":/photo/infant.jpg") << QSize(190, 267);
+        QTest::newRow("twice as fine") << QStringLiteral(":/photo/infant@2x.jpg") << QSize(380, 534);
+    }
     void realPhotographDecodesWhole() {
-        const QByteArray bytes = photographBytes();
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QByteArray bytes = resourceBytes(path);
         QVERIFY(bytes.startsWith("\xFF\xD8"));
         const QImage picture = decodeJpeg(bytes);
-        QCOMPARE(picture.size(), QSize(190, 267));
+        QCOMPARE(picture.size(), size);
         // Qt's own reader, as an independent witness that the pixels are the picture's.
         QImage witness;
         QVERIFY(witness.loadFromData(bytes, "JPEG"));
-        QVERIFY2(largestDifference(picture, witness.convertToFormat(picture.format())) <= 8,
+        QCOMPARE(witness.size(), size);
+        QVERIFY2(differenceOf(picture, witness.convertToFormat(picture.format())).largest <= 8,
                  "decoded pixels differ from another decoder's");
-        // The cached photograph is that same picture, decoded once.
-        QCOMPARE(infantPhotograph().size(), QSize(190, 267));
-        QCOMPARE(infantPhotograph().constBits(), infantPhotograph().constBits());
-        QCOMPARE(infantPhotograph(), picture);
     }
 
+    // The tab's photograph is the plain picture for a screen of ratio 1 or less.
+    void photographForPlainScreens() {
+        const QImage picture = decodeJpeg(photographBytes());
+        QCOMPARE(infantPhotograph().size(), QSize(190, 267));
+        QCOMPARE(infantPhotograph(), picture);
+        QCOMPARE(infantPhotograph().devicePixelRatio(), 1.0);
+        for (qreal ratio : {1.0, 0.5})
+            QCOMPARE(&infantPhotograph(ratio), &infantPhotograph());
+    }
+
+    // Above ratio 1 the twice-as-fine picture, at the same logical size, of the same portrait.
     void sharpPhotographForScaledScreens() {
-        QCOMPARE(infantPhotograph(1.0).constBits(), infantPhotograph().constBits());
         const QImage &sharp = infantPhotograph(2.0);
         QCOMPARE(sharp.size(), QSize(380, 534));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.deviceIndependentSize().toSize(), QSize(190, 267));
-        QCOMPARE(infantPhotograph(2.0).constBits(), sharp.constBits());
+        for (qreal ratio : {1.25, 1.5, 3.0})
+            QCOMPARE(&infantPhotograph(ratio), &sharp);
+        const QImage halved = sharp.scaled(190, 267, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(infantPhotograph().format());
+        const Difference difference = differenceOf(halved, infantPhotograph());
+        // Resampling leaves a mean difference under 2; another picture, or this one upside down,
+        // differs by far more.
+        QVERIFY2(difference.mean < 4,
+                 qPrintable(QStringLiteral("the sharp photograph, halved, differs from the plain one by %1 "
+                                           "a channel on average")
+                                .arg(difference.mean)));
     }
 
     void damagedBytesGiveAnEmptyPicture_data() {
@@ -77,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CribApgarJpegTest)
-#include "test_crib_apgar_jpeg.moc"
+QTEST_GUILESS_MAIN(JpegPictureTest)
+#include "test_jpeg_picture.moc"
