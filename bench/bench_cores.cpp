@@ -1,7 +1,7 @@
 // evaluate() of every scoring core, on a typical complete input.
 #include "scores/apache3/apache3_core.h"
-#include "scores/child_glasgow/child_glasgow_core.h"
 #include "scores/apgar/apgar_core.h"
+#include "scores/child_glasgow/child_glasgow_core.h"
 #include "scores/crib/crib_core.h"
 #include "scores/glasgow/glasgow_core.h"
 #include "scores/saps2/saps2_core.h"

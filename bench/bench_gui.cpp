@@ -48,7 +48,8 @@ void BM_Apache3Click(benchmark::State &state) {
     auto form = shownOn(0);
     chooseItems(form.get(), 1, 23, 1);
     named<QListWidget>(form.get(), "ListBox1")->item(1)->setSelected(true);
-    clickLoop(state, form.get(), "BitBtn1", "Label1", QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
+    clickLoop(state, form.get(), "BitBtn1", "Label1",
+              QStringLiteral("Оценка объективного статуса по шкале APACHE-III\r"));
 }
 BENCHMARK(BM_Apache3Click)->Unit(benchmark::kMicrosecond);
 
@@ -63,14 +64,16 @@ void BM_ApgarClick(benchmark::State &state) {
     auto form = shownOn(1);
     named<QAbstractButton>(form.get(), "RadioButton4")->setChecked(true);
     chooseItems(form.get(), 30, 34, 2);
-    clickLoop(state, form.get(), "BitBtn5", "Label2", QStringLiteral("оценка по шкале АПГАР в баллах равна "));
+    clickLoop(state, form.get(), "BitBtn5", "Label2",
+              QStringLiteral("оценка по шкале АПГАР в баллах равна "));
 }
 BENCHMARK(BM_ApgarClick)->Unit(benchmark::kMicrosecond);
 
 void BM_Saps2Click(benchmark::State &state) {
     auto form = shownOn(2);
     chooseItems(form.get(), 46, 51, 1);
-    clickLoop(state, form.get(), "BitBtn7", "Label3", QStringLiteral("Оценка в баллах по шкале SAPS-II равна "));
+    clickLoop(state, form.get(), "BitBtn7", "Label3",
+              QStringLiteral("Оценка в баллах по шкале SAPS-II равна "));
 }
 BENCHMARK(BM_Saps2Click)->Unit(benchmark::kMicrosecond);
 

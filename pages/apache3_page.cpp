@@ -162,7 +162,7 @@ void Apache3Page::onCalculate() {
     const auto outcome =
         apache3::evaluate(items, operative ? apache3::Category::Operative : apache3::Category::NonOperative,
                           selectedRow(operative ? operativeList_ : nonOperativeList_));
-    if (const auto *result = pages::resultOrAsk(this, outcome)) resultLabel_->setText(report(*result));
+    if (const auto result = pages::resultOrAsk(this, outcome)) resultLabel_->setText(report(*result));
 }
 
 void Apache3Page::onReset() {

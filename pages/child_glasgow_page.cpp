@@ -112,7 +112,7 @@ void ChildGlasgowPage::onUnderTwo() {
 void ChildGlasgowPage::onCalculate() {
     const auto outcome = child_glasgow::evaluate(eyeGroup_->itemIndex(), motorGroup_->itemIndex(),
                                                  verbalGroup_->itemIndex(), infantButton_->isChecked());
-    if (const int *total = pages::resultOrAsk(this, outcome))
+    if (const auto total = pages::resultOrAsk(this, outcome))
         resultLabel_->setText(kPrefix + pages::wholeNumber(*total) + QChar(u'\r') + kNorms);
 }
 

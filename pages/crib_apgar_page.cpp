@@ -117,7 +117,7 @@ void CribApgarPage::setAlarmFrame(bool alarm) {
 }
 
 void CribApgarPage::onCalculateCrib() {
-    if (const auto *result = pages::resultOrAsk(this, crib::evaluate(indicesOf(cribLists_)))) {
+    if (const auto result = pages::resultOrAsk(this, crib::evaluate(indicesOf(cribLists_)))) {
         const Verdict &verdict = crib::kBands[result->band].what;
         resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
@@ -132,7 +132,7 @@ void CribApgarPage::onResetCrib() {
 }
 
 void CribApgarPage::onCalculateApgar() {
-    if (const auto *result = pages::resultOrAsk(this, apgar::evaluate(indicesOf(apgarLists_)))) {
+    if (const auto result = pages::resultOrAsk(this, apgar::evaluate(indicesOf(apgarLists_)))) {
         const Verdict &verdict = apgar::kBands[result->band].what;
         resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <variant>
 
 #include "scores/common/pick_list.h"
@@ -24,13 +25,14 @@ inline QString wholeNumber(int value) {
     return QString::number(value);
 }
 
-// The result of an outcome, or nothing after its question was asked.
-template <class Result> const Result *resultOrAsk(QWidget *page, const Outcome<Result> &outcome) {
+// The result of an outcome, or nothing after its question was asked. A copy, so that a caller
+// may pass the outcome of a call straight in.
+template <class Result> std::optional<Result> resultOrAsk(QWidget *page, const Outcome<Result> &outcome) {
     if (const auto *question = std::get_if<Question>(&outcome)) {
         showQuestion(page, looks::text(question->text));
-        return nullptr;
+        return std::nullopt;
     }
-    return &std::get<Result>(outcome);
+    return std::get<Result>(outcome);
 }
 
 } // namespace pages

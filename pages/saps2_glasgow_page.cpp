@@ -108,7 +108,7 @@ void Saps2GlasgowPage::onCalculateSaps() {
     inputs.eye = eyeList_->currentIndex();
     inputs.motor = motorList_->currentIndex();
     inputs.verbal = verbalList_->currentIndex();
-    if (const auto *result = pages::resultOrAsk(this, saps2::evaluate(inputs))) {
+    if (const auto result = pages::resultOrAsk(this, saps2::evaluate(inputs))) {
         sapsLabel_->setText(kSapsPrefix + pages::wholeNumber(result->total) +
                             looks::text(saps2::kPrognoses[result->prognosis].what.text));
         glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
@@ -127,7 +127,7 @@ void Saps2GlasgowPage::onResetSaps() {
 void Saps2GlasgowPage::onCalculateGlasgow() {
     const auto outcome =
         glasgow::evaluate(eyeList_->currentIndex(), motorList_->currentIndex(), verbalList_->currentIndex());
-    if (const auto *result = pages::resultOrAsk(this, outcome))
+    if (const auto result = pages::resultOrAsk(this, outcome))
         glasgowLabel_->setText(kGlasgowOnlyPrefix + pages::wholeNumber(result->score) +
                                looks::text(glasgow::kStates[result->band].what.text));
 }

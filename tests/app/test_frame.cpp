@@ -90,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Sarvint"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvel"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-        QCOMPARE(qApp->property(kHelpFileProperty).toString(), QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
+        QCOMPARE(qApp->property(kHelpFileProperty).toString(),
+                 QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));
         QVERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(!form->isVisible());
         TForm3 *about = aboutOf(form.get());
@@ -98,8 +99,8 @@ private Q_SLOTS:
         QVERIFY(!about->isVisible());
         QCOMPARE(about->parent(), form.get());
         // Every control of all four tabs exists at start.
-        for (const char *name : {"ComboBox1", "ListBox2", "ComboBox29", "ComboBox34", "ComboBox51", "RadioGroup3",
-                                 "BitBtn12", "Label4"})
+        for (const char *name : {"ComboBox1", "ListBox2", "ComboBox29", "ComboBox34", "ComboBox51",
+                                 "RadioGroup3", "BitBtn12", "Label4"})
             QVERIFY2(control<QWidget>(form.get(), name), name);
     }
 
@@ -113,7 +114,8 @@ private Q_SLOTS:
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
 
         QCOMPARE(ui::misplaced(form.get(), {{"Panel1", {0, 0, 687, 467}},
                                             {"CoolBar1", {1, 1, 685, 30}},
@@ -141,9 +143,9 @@ private Q_SLOTS:
             QVERIFY(!button->icon().isNull());
         }
 
-        const QStringList captions = {QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
-                                      QStringLiteral("шкала SAPS -II и Глазго"),
-                                      QStringLiteral(" шкала Глазго для детей")};
+        const QStringList captions = {
+            QStringLiteral("система APACHE-III"), QStringLiteral("шкала CRIB и АПГАР"),
+            QStringLiteral("шкала SAPS -II и Глазго"), QStringLiteral(" шкала Глазго для детей")};
         QTabWidget *tabs = tabsOf(form.get());
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 4);
@@ -159,7 +161,8 @@ private Q_SLOTS:
         auto form = shownMainWindow();
         QVERIFY(form);
         QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")),
-                 QStringList{QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!")});
+                 QStringList{QStringLiteral(
+                     "отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!")});
         QVERIFY(shell_.documents.isEmpty());
         QVERIFY(form->isVisible());
         QCOMPARE(tabsOf(form.get())->currentIndex(), 0);
@@ -298,8 +301,8 @@ private Q_SLOTS:
         for (QComboBox *list : lists) {
             QStyleOptionComboBox option;
             option.initFrom(list);
-            const QRect field =
-                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
             const QFontMetrics metrics(list->font());
             for (int i = 0; i < list->count(); ++i)
                 QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
@@ -358,8 +361,9 @@ private Q_SLOTS:
         // The program ends when its event loop does; run a real one around the click.
         bool timedOut = false;
         QStringList messages;
-        QTimer::singleShot(0, form.get(),
-                           [&form, &messages] { messages = ui::click(toolButton(form.get(), "SpeedButton4")); });
+        QTimer::singleShot(0, form.get(), [&form, &messages] {
+            messages = ui::click(toolButton(form.get(), "SpeedButton4"));
+        });
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
             QCoreApplication::exit(1);

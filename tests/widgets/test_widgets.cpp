@@ -5,8 +5,8 @@
 #include "widgets/result_label.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 class WidgetsTest : public QObject {
