@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 // An item answers a click anywhere on its row, not only on its circle and text, so that the
 // even rows of the group leave no dead gaps between the items.
@@ -25,7 +27,10 @@ void RadioGroup::setItems(const QStringList &items) {
     while (buttons_.size() < items_.size()) {
         QRadioButton *button = new ItemButton(this);
         if (!buttons_.isEmpty()) QWidget::setTabOrder(buttons_.back(), button);
-        connect(button, &QRadioButton::clicked, this, [this, button] { buttonClicked(button); });
+        // Not clicked: an assistive tool checks a button by toggle(), which clicks nothing.
+        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+            if (checked) buttonChecked(button);
+        });
         buttons_.append(button);
     }
     for (qsizetype i = 0; i < buttons_.size(); ++i) {
@@ -45,6 +50,7 @@ void RadioGroup::setItems(const QStringList &items) {
 void RadioGroup::setItemIndex(int index) {
     if (index < -1 || index >= items_.size()) index = -1;
     index_ = index;
+    const bool wasSetting = std::exchange(settingIndex_, true);
     for (qsizetype i = 0; i < items_.size(); ++i) {
         QRadioButton *button = buttons_[i];
         const bool checked = i == index;
@@ -54,9 +60,11 @@ void RadioGroup::setItemIndex(int index) {
         button->setChecked(checked);
         exclusive_->setExclusive(true);
     }
+    settingIndex_ = wasSetting;
 }
 
-void RadioGroup::buttonClicked(QRadioButton *button) {
+void RadioGroup::buttonChecked(QRadioButton *button) {
+    if (settingIndex_) return;
     const int index = static_cast<int>(buttons_.indexOf(button));
     if (index < 0 || index >= items_.size() || index == index_) return;
     index_ = index;

@@ -27,7 +27,7 @@ public:
     QList<QRadioButton *> buttons() const { return buttons_.mid(0, items_.size()); }
 
 Q_SIGNALS:
-    // The user chose another item, with the mouse or the keyboard.
+    // The user chose another item: with the mouse, the keyboard or an assistive tool's toggle.
     void itemClicked(int index);
 
 protected:
@@ -36,7 +36,7 @@ protected:
 
 private:
     void arrange();
-    void buttonClicked(QRadioButton *button);
+    void buttonChecked(QRadioButton *button);
 
     QStringList items_;
     // Buttons are kept and reused when the items change, so their place in the keyboard
@@ -46,4 +46,6 @@ private:
     // for siblings recursively), so the items are made exclusive by a group of their own.
     QButtonGroup *exclusive_;
     int index_ = -1;
+    // Set while the index is set from code, which must not count as a choice.
+    bool settingIndex_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "widgets/form_looks.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -49,6 +50,20 @@ bool choose(QComboBox *list, int index) {
 QString spokenName(QWidget *control) {
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
     return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+bool assist(QWidget *control, Assist action) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions) return false;
+    const QString name = action == Assist::Toggle ? QAccessibleActionInterface::toggleAction()
+                                                  : QAccessibleActionInterface::pressAction();
+    if (!actions->actionNames().contains(name)) return false;
+    actions->doAction(name);
+    // The press is an animated click: wait until the button is up again.
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return QTest::qWaitFor([button] { return !button->isDown(); }, 2000);
+    return true;
 }
 
 QStringList misplaced(const QWidget *root, std::initializer_list<Placed> expected) {

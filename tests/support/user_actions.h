@@ -29,6 +29,12 @@ namespace ui {
 // What a screen reader hears as the control's name: its accessible interface's name.
 QString spokenName(QWidget *control);
 
+// What an assistive tool does through the control's accessible actions: "toggle" (calls
+// toggle(), clicks nothing) or "press" (an animated click). False when the control does not
+// offer the action; a press has finished when this returns.
+enum class Assist { Toggle, Press };
+[[nodiscard]] bool assist(QWidget *control, Assist action);
+
 // A control's expected place: its object name and rectangle within its parent.
 struct Placed {
     const char *name;

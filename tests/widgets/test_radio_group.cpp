@@ -143,6 +143,26 @@ private Q_SLOTS:
         QCOMPARE(checkedMarks(*group_), marksAt(4, 0));
     }
 
+    // An assistive tool checks an item by its toggle action, which calls toggle() and clicks
+    // nothing: it counts as the user's choice, once; toggling the checked item leaves it checked;
+    // a disabled group offers no action.
+    void assistiveToolChooses() {
+        QVERIFY(ui::assist(group_->buttons().at(1), ui::Assist::Toggle));
+        QCOMPARE(group_->itemIndex(), 1);
+        QVERIFY(ui::assist(group_->buttons().at(1), ui::Assist::Toggle));
+        QCOMPARE(group_->itemIndex(), 1);
+        QCOMPARE(checkedMarks(*group_), marksAt(4, 1));
+        QVERIFY(ui::assist(group_->buttons().at(3), ui::Assist::Toggle));
+        QCOMPARE(group_->itemIndex(), 3);
+        QCOMPARE(checkedMarks(*group_), marksAt(4, 3));
+        QCOMPARE(signalled(*chosen_), (QList<int>{1, 3}));
+        group_->setEnabled(false);
+        QVERIFY(!ui::assist(group_->buttons().at(0), ui::Assist::Toggle));
+        QCOMPARE(group_->itemIndex(), 3);
+        QCOMPARE(checkedMarks(*group_), marksAt(4, 3));
+        QCOMPARE(chosen_->size(), 2);
+    }
+
     // An item answers a click anywhere on its row, far beyond its short text too.
     void wholeRowAnswers() {
         QRadioButton *item = group_->buttons().at(3);
