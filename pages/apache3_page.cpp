@@ -150,7 +150,7 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     for (std::size_t i = input::ureaNitrogen; i < apache3::kListCount; ++i)
         order << lists_[i];
     order << nonOperativeButton_ << operativeButton_ << nonOperativeList_ << operativeList_ << calculate
-          << reset;
+          << resultLabel_ << reset;
     looks::chainTabOrder(order);
 }
 
@@ -162,7 +162,10 @@ void Apache3Page::onCalculate() {
     const auto outcome =
         apache3::evaluate(items, operative ? apache3::Category::Operative : apache3::Category::NonOperative,
                           selectedRow(operative ? operativeList_ : nonOperativeList_));
-    if (const auto result = pages::resultOrAsk(this, outcome)) resultLabel_->setText(report(*result));
+    if (const auto result = pages::resultOrAsk(this, outcome)) {
+        resultLabel_->setText(report(*result));
+        pages::announce(resultLabel_);
+    }
 }
 
 void Apache3Page::onReset() {

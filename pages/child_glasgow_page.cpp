@@ -78,7 +78,7 @@ ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : QWidget(parent) {
     order << overFiveButton_ << twoToFiveButton_ << underTwoButton_;
     for (QRadioButton *button : verbalGroup_->buttons())
         order << button;
-    order << calculate << reset;
+    order << calculate << resultLabel_ << reset;
     looks::chainTabOrder(order);
 }
 
@@ -112,8 +112,10 @@ void ChildGlasgowPage::onUnderTwo() {
 void ChildGlasgowPage::onCalculate() {
     const auto outcome = child_glasgow::evaluate(eyeGroup_->itemIndex(), motorGroup_->itemIndex(),
                                                  verbalGroup_->itemIndex(), infantButton_->isChecked());
-    if (const auto total = pages::resultOrAsk(this, outcome))
+    if (const auto total = pages::resultOrAsk(this, outcome)) {
         resultLabel_->setText(kPrefix + pages::wholeNumber(*total) + QChar(u'\r') + kNorms);
+        pages::announce(resultLabel_);
+    }
 }
 
 void ChildGlasgowPage::onReset() {

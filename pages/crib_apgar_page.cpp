@@ -94,7 +94,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
     order << cribButton_ << apgarButton_;
     order.append(QList<QWidget *>(apgarLists_.begin(), apgarLists_.end()));
-    order << calculateCribButton_ << resetCribButton_ << resetApgarButton_ << calculateApgarButton_;
+    order << calculateCribButton_ << calculateApgarButton_ << resultLabel_ << resetCribButton_ << resetApgarButton_;
     looks::chainTabOrder(order);
 
     connect(calculateCribButton_, &QPushButton::clicked, this, &CribApgarPage::onCalculateCrib);
@@ -121,6 +121,7 @@ void CribApgarPage::onCalculateCrib() {
         const Verdict &verdict = crib::kBands[result->band].what;
         resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
+        pages::announce(resultLabel_);
     }
 }
 
@@ -136,6 +137,7 @@ void CribApgarPage::onCalculateApgar() {
         const Verdict &verdict = apgar::kBands[result->band].what;
         resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
+        pages::announce(resultLabel_);
     }
 }
 

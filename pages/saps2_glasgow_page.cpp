@@ -77,8 +77,8 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
         order << list;
     for (QComboBox *list : glasgowLists())
         order << list;
-    order << sapsModeButton_ << glasgowModeButton_ << resetSapsButton_ << calculateSapsButton_
-          << calculateGlasgowButton_ << resetGlasgowButton_;
+    order << sapsModeButton_ << glasgowModeButton_ << calculateSapsButton_ << calculateGlasgowButton_
+          << sapsLabel_ << glasgowLabel_ << resetSapsButton_ << resetGlasgowButton_;
     looks::chainTabOrder(order);
 
     connect(calculateSapsButton_, &QPushButton::clicked, this, &Saps2GlasgowPage::onCalculateSaps);
@@ -112,6 +112,7 @@ void Saps2GlasgowPage::onCalculateSaps() {
         sapsLabel_->setText(kSapsPrefix + pages::wholeNumber(result->total) +
                             looks::text(saps2::kPrognoses[result->prognosis].what.text));
         glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
+        pages::announce(sapsLabel_);
     }
 }
 
@@ -127,9 +128,11 @@ void Saps2GlasgowPage::onResetSaps() {
 void Saps2GlasgowPage::onCalculateGlasgow() {
     const auto outcome =
         glasgow::evaluate(eyeList_->currentIndex(), motorList_->currentIndex(), verbalList_->currentIndex());
-    if (const auto result = pages::resultOrAsk(this, outcome))
+    if (const auto result = pages::resultOrAsk(this, outcome)) {
         glasgowLabel_->setText(kGlasgowOnlyPrefix + pages::wholeNumber(result->score) +
                                looks::text(glasgow::kStates[result->band].what.text));
+        pages::announce(glasgowLabel_);
+    }
 }
 
 void Saps2GlasgowPage::onResetGlasgow() {

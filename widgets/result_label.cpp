@@ -14,6 +14,9 @@ ResultLabel::ResultLabel(QWidget *parent, const QString &caption) : QLabel(paren
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A physician copies a result into the notes; selecting never changes the caption.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached with Tab, so that a screen reader can read the result again; after that flag,
+    // which sets a click-only focus.
+    setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setText(caption);
 }

@@ -174,8 +174,8 @@ private Q_SLOTS:
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
         QCOMPARE(items, QStringList{want.title} + want.items);
-        QCOMPARE(box->toolTip(), want.hint);
-        QCOMPARE(box->toolTip().isEmpty(), list >= 17); // ComboBox18 to ComboBox23 have none
+        // The form's hint, or where it has none (ComboBox18 to ComboBox23) the list's title.
+        QCOMPARE(box->toolTip(), want.hint.isEmpty() ? want.title : want.hint);
         QCOMPARE(ui::spokenName(box), want.title);
     }
 
@@ -213,7 +213,7 @@ private Q_SLOTS:
             expected << lists_[std::size_t(n - 1)];
         // Tab stops at the checked radio button of the pair (arrows move between them) and passes
         // the hidden diagnosis list.
-        expected << nonOperative_ << listBox1_ << calculate_ << reset_;
+        expected << nonOperative_ << listBox1_ << calculate_ << host_->control<QWidget>("Label1") << reset_;
         lists_[0]->setFocus();
         QList<QWidget *> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {

@@ -487,11 +487,15 @@ private Q_SLOTS:
         QCOMPARE(focused(), tab_->calculate);
         QCOMPARE(key(Qt::Key_Space), none);
         QCOMPARE(tab_->label->text(), expected::resultText(total));
+        // The result takes the focus, so that a screen reader reads it out; "Сброс" comes next.
+        QCOMPARE(focused(), tab_->label);
         QCOMPARE(key(Qt::Key_Tab), none);
         QCOMPARE(focused(), tab_->reset);
         QCOMPARE(key(Qt::Key_Space), none);
         COMPARE_STATE(state(), startState());
         // The question message is answered from the keyboard too.
+        QCOMPARE(key(Qt::Key_Backtab), none);
+        QCOMPARE(focused(), tab_->label);
         QCOMPARE(key(Qt::Key_Backtab), none);
         QCOMPARE(focused(), tab_->calculate);
         QCOMPARE(key(Qt::Key_Space), QStringList{expected::kEye.question});

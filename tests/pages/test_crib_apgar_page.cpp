@@ -637,7 +637,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < tab.apgar.size(); ++i) {
             const expected::PickListTexts &list = expected::kApgarLists[i];
             seen << spoken(tab.apgar[i]);
-            wanted << QString::fromLatin1(list.name) + u": "_s + list.caption + u", labelled by "_s;
+            wanted << QString::fromLatin1(list.name) + u": "_s + list.caption + u", labelled by "_s + list.caption;
         }
         QCOMPARE(ui::click(tab.cribMode), QStringList{});
         for (qsizetype i = 0; i < tab.crib.size(); ++i) {
@@ -679,8 +679,11 @@ private Q_SLOTS:
         QCOMPARE(tab.focused(), tab.cribCalculate);
         QTest::keyClick(tab.cribCalculate, Qt::Key_Space);
         QCOMPARE(tab.label->text(), expected::cribResult(23));
+        QCOMPARE(tab.focused(), tab.label);
 
         // Back to the radio buttons, over to APGAR with the arrow key, on into its lists.
+        QTest::keyClick(tab.label, Qt::Key_Backtab);
+        QCOMPARE(tab.focused(), tab.cribCalculate);
         QTest::keyClick(tab.cribCalculate, Qt::Key_Backtab);
         QWidget *radio = tab.focused();
         QVERIFY(radio == tab.cribMode || radio == tab.apgarMode);
@@ -700,12 +703,13 @@ private Q_SLOTS:
             QTest::keyClick(list->view(), Qt::Key_Return);
             QTest::keyClick(list, Qt::Key_Tab);
         }
-        // The CRIB pair is hidden: focus goes on to the APGAR pair, "Сброс" before "Расчет".
-        QCOMPARE(tab.focused(), tab.apgarReset);
-        QTest::keyClick(tab.apgarReset, Qt::Key_Tab);
+        // The CRIB pair is hidden: focus goes on to the APGAR pair, "Расчет" first.
         QCOMPARE(tab.focused(), tab.apgarCalculate);
         QTest::keyClick(tab.apgarCalculate, Qt::Key_Space);
         QCOMPARE(tab.label->text(), expected::apgarResult(10));
+        QCOMPARE(tab.focused(), tab.label);
+        QTest::keyClick(tab.label, Qt::Key_Tab);
+        QCOMPARE(tab.focused(), tab.apgarReset);
     }
 };
 

@@ -461,12 +461,16 @@ private Q_SLOTS:
         }
         QCOMPARE(focused(), sapsMode_);
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), bitBtn8_);
-        QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), bitBtn7_);
         QCOMPARE(ui::answering([this] { QTest::keyClick(bitBtn7_, Qt::Key_Space); }), QStringList{});
         QCOMPARE(label3_->text(), sapsText(u"72"_s, 1));
         QCOMPARE(label5_->text(), expected::kGlasgowInSaps + u"15"_s);
+        // The results, then "Сброс".
+        QCOMPARE(focused(), label3_);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), label5_);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), bitBtn8_);
     }
 
     void keyboardOnlyGlasgow() {
