@@ -13,6 +13,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 
 using looks::place;
@@ -20,6 +25,26 @@ using looks::place;
 namespace {
 const QString kHelpMissing =
     QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!");
+
+// The window's own point on the screen.
+constexpr QPoint kHome{227, 118};
+
+// A tool-bar command's key, named in its tool tip; the button keeps its spoken name.
+void giveShortcut(QToolButton *button, const QString &what, const QKeySequence &keys) {
+    button->setShortcut(keys);
+    button->setToolTip(what + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QChar(u')'));
+    button->setAccessibleName(what);
+}
+
+// The window stands at its own point unless it would leave the screen's free area there (a
+// small or scaled screen): then it is moved inside, top-left first when it is larger still.
+QPoint placeInside(QRect frame, const QRect &available) {
+    if (frame.right() > available.right()) frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+    if (frame.left() < available.left()) frame.moveLeft(available.left());
+    if (frame.top() < available.top()) frame.moveTop(available.top());
+    return frame.topLeft();
+}
 } // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -27,20 +52,27 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     setWindowTitle(QStringLiteral("объективизация состояния больного."));
     setFont(looks::formFont());
     setFixedSize(687, 467);
-    move(227, 118);
+    if (const QScreen *screen = QGuiApplication::screenAt(kHome) ? QGuiApplication::screenAt(kHome)
+                                                                 : QGuiApplication::primaryScreen()) {
+        // The title bar is not there yet: the style's height of one stands in for it.
+        const QSize frame = size() + QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        move(placeInside(QRect(kHome, frame), screen->availableGeometry()));
+    } else {
+        move(kHome);
+    }
 
     auto *panel = place(new BevelPanel(this), "Panel1", {0, 0, 687, 467});
     auto *toolBar = place(new QFrame(panel), "CoolBar1", {1, 1, 685, 30});
     auto *help = place(new SpeedButton(toolBar, Picture::Ambulance), "SpeedButton3", {0, 0, 27, 26});
-    help->setToolTip(QStringLiteral("справочник"));
-    help->setAccessibleName(help->toolTip());
+    giveShortcut(help, QStringLiteral("справочник"), QKeySequence(Qt::Key_F1));
     auto *about = place(new SpeedButton(toolBar, Picture::QuestionMark), "SpeedButton1", {27, 0, 29, 26});
-    about->setToolTip(QStringLiteral("о программе"));
-    about->setAccessibleName(about->toolTip());
+    giveShortcut(about, QStringLiteral("о программе"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     auto *minimise = place(new SpeedButton(toolBar, Picture::FoldedSheet, QStringLiteral("Свернуть")),
                            "SpeedButton5", {531, 0, 81, 26});
+    giveShortcut(minimise, minimise->text(), QKeySequence(Qt::CTRL | Qt::Key_M));
     auto *exit = place(new SpeedButton(toolBar, Picture::WalkingOut, QStringLiteral("Выход")), "SpeedButton4",
                        {612, 0, 67, 26});
+    giveShortcut(exit, exit->text(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     tabs_ = place(new QTabWidget(panel), "PageControl1", {1, 32, 685, 434});
     // Built inside the tab control, so that the form's font is theirs before their controls
@@ -50,6 +82,16 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     tabs_->addTab(new Saps2GlasgowPage(tabs_), QStringLiteral("шкала SAPS -II и Глазго"));
     tabs_->addTab(new ChildGlasgowPage(tabs_), QStringLiteral(" шкала Глазго для детей"));
     tabs_->setCurrentIndex(0);
+    // Tabs switch from anywhere in the window, also while a list has the focus, which would
+    // otherwise keep Ctrl+Tab to itself.
+    auto *nextTab = new QShortcut(this);
+    nextTab->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(nextTab, &QShortcut::activated, this, [this] { stepTab(1); });
+    auto *previousTab = new QShortcut(this);
+    previousTab->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                          QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previousTab, &QShortcut::activated, this, [this] { stepTab(-1); });
 
     connect(help, &QToolButton::clicked, this, &TForm1::onHelp);
     connect(about, &QToolButton::clicked, this, &TForm1::onAbout);
@@ -61,6 +103,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::stepTab(int step) {
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+}
 
 void TForm1::onHelp() {
     // A bare name: the shell looks for it in the current working folder, not beside the program.

@@ -14,6 +14,8 @@ public:
     ~TForm1() override;
 
 private:
+    // The tab step places on, round the end.
+    void stepTab(int step);
     void onHelp();
     void onAbout();
     void onMinimise();

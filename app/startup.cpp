@@ -22,6 +22,9 @@ std::unique_ptr<TForm1> startUp() {
     QCoreApplication::setApplicationName(QStringLiteral("Sarvint"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(build_config::kVersion));
+    // Docks match the window to its desktop entry by this name (the Wayland app id) and, on X11,
+    // by the window class, which is the application name; the entry's StartupWMClass says it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Sarvint"));
     speakRussian();
     QGuiApplication::setWindowIcon(picture(Picture::Skull));
     qApp->setProperty(kHelpFileProperty, QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));

@@ -10,6 +10,10 @@ public:
     GlyphButton(QWidget *parent, Kind kind);
     Kind kind() const { return kind_; }
 
+protected:
+    // Enter and the keypad's Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Kind kind_;
 };

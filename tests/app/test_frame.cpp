@@ -130,11 +130,13 @@ private Q_SLOTS:
         QToolButton *minimise = toolButton(form.get(), "SpeedButton5");
         QToolButton *exit = toolButton(form.get(), "SpeedButton4");
         QVERIFY(help && about && minimise && exit);
-        QCOMPARE(help->toolTip(), QStringLiteral("справочник"));
-        QCOMPARE(about->toolTip(), QStringLiteral("о программе"));
+        // Each tip names the command's key.
+        QCOMPARE(help->toolTip(), QStringLiteral("справочник (F1)"));
+        QCOMPARE(about->toolTip(), QStringLiteral("о программе (Ctrl+F1)"));
         QCOMPARE(minimise->text(), QStringLiteral("Свернуть"));
         QCOMPARE(exit->text(), QStringLiteral("Выход"));
-        QVERIFY(minimise->toolTip().isEmpty());
+        QCOMPARE(minimise->toolTip(), QStringLiteral("Свернуть (Ctrl+M)"));
+        QCOMPARE(exit->toolTip(), QStringLiteral("Выход (Ctrl+Q)"));
         QCOMPARE(ui::spokenName(help), QStringLiteral("справочник"));
         QCOMPARE(ui::spokenName(about), QStringLiteral("о программе"));
         for (QToolButton *button : {help, about, minimise, exit}) {

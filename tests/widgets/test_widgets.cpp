@@ -4,6 +4,8 @@
 #include "widgets/glyph_button.h"
 #include "widgets/result_label.h"
 
+#include "support/user_actions.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -22,6 +24,30 @@ private Q_SLOTS:
         QVERIFY(label.font().bold());
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    // Enter, the keypad's Enter and Space press a focused button, once each; Enter with another
+    // modifier does not. The result label is reached with Tab, not by a click.
+    void buttonsAnswerEnterAndTheLabelTakesTab() {
+        QWidget window;
+        auto *button = new GlyphButton(&window, GlyphButton::Kind::Calculate);
+        auto *label = new ResultLabel(&window, QStringLiteral("итог"));
+        label->move(0, 40);
+        QVERIFY(ui::showWindow(&window));
+        int presses = 0;
+        connect(button, &QPushButton::clicked, this, [&presses] { ++presses; });
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(presses, 1);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(presses, 2);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(presses, 3);
+        QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(presses, 3);
+        QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), label);
     }
 
     void resultLabelTextCanBeCopied() {

@@ -1,0 +1,286 @@
+// The whole program as a keyboard alone and a screen reader reach it: the tool-bar keys, tab
+// switching from any control, radio controls checked by an assistive tool's toggle action on
+// every tab, and a label that tells each list from its neighbours.
+#include "app/about_window.h"
+#include "app/platform/desktop_shell.h"
+#include "app/startup.h"
+#include "support/user_actions.h"
+#include "widgets/radio_group.h"
+#include "widgets/result_label.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using ui::control;
+
+namespace {
+class ShellStandIn : public DesktopShell {
+public:
+    QStringList documents;
+    bool openDocument(const QString &path) override {
+        documents << path;
+        return true;
+    }
+    bool openWebAddress(const QUrl &) override { return true; }
+};
+
+std::unique_ptr<TForm1> shownMainWindow() {
+    auto form = startUp();
+    return ui::showWindow(form.get()) ? std::move(form) : nullptr;
+}
+
+QTabWidget *tabsOf(const TForm1 *form) {
+    return control<QTabWidget>(form, "PageControl1");
+}
+
+// A key pressed where the focus is, as a person presses it.
+void press(QKeyCombination keys) {
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+}
+
+QStringList labelsOf(QWidget *control) {
+    QStringList names;
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
+        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+    return names;
+}
+
+// One session of a tab, in steps: "tab:N" shows tab N (0-3); "list:ComboBox1=2" chooses an
+// item; "row:ListBox2=0" clicks a row; "radio:RadioButton2" and "item:RadioGroup1=3" check a
+// radio control; "press:BitBtn1" presses a button. With assist, radio controls are checked by
+// the toggle action and buttons by the press action of their accessible interface; otherwise
+// with the mouse. Returns the texts of the result labels afterwards, or the first failure.
+QStringList play(TForm1 *form, const QStringList &steps, bool assist) {
+    QStringList asked;
+    for (const QString &step : steps) {
+        const QString what = step.section(u':', 0, 0);
+        const QString name = step.section(u':', 1).section(u'=', 0, 0);
+        const int value = step.section(u'=', 1).toInt();
+        const QByteArray latin = name.toLatin1();
+        QWidget *target = what == u"tab"_s ? nullptr : control<QWidget>(form, latin.constData());
+        if (what != u"tab"_s && !target) return {u"no control "_s + name};
+        bool ok = true;
+        if (what == u"tab"_s) {
+            tabsOf(form)->setCurrentIndex(name.toInt());
+        } else if (what == u"list"_s) {
+            ok = ui::choose(qobject_cast<QComboBox *>(target), value);
+        } else if (what == u"row"_s) {
+            auto *list = qobject_cast<QListWidget *>(target);
+            const QRect row = list->visualItemRect(list->item(value));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            ok = list->selectedItems().value(0) == list->item(value);
+        } else if (what == u"radio"_s || what == u"item"_s) {
+            QWidget *button = target;
+            if (what == u"item"_s) {
+                const auto items = qobject_cast<RadioGroup *>(target)->buttons();
+                if (value >= items.size()) return {u"no item "_s + step};
+                button = items.at(value);
+            }
+            if (assist)
+                asked << ui::answering([&ok, button] { ok = ui::assist(button, ui::Assist::Toggle); });
+            else
+                asked << ui::click(button);
+        } else if (what == u"press"_s) {
+            if (assist)
+                asked << ui::answering([&ok, target] { ok = ui::assist(target, ui::Assist::Press); });
+            else
+                asked << ui::click(target);
+        } else {
+            return {u"unknown step "_s + step};
+        }
+        if (!ok) return {u"failed: "_s + step};
+    }
+    QStringList results = asked;
+    for (const char *label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        results << control<ResultLabel>(form, label)->text();
+    return results;
+}
+} // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+    ShellStandIn shell_;
+    DesktopShell *systemShell_ = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { systemShell_ = replaceDesktopShell(&shell_); }
+    void cleanupTestCase() { replaceDesktopShell(systemShell_); }
+
+    // F1 is help, Ctrl+F1 the about window, Ctrl+M minimises, Ctrl+Q ends: also while a list
+    // of a tab has the focus.
+    void toolBarCommandsTakeTheirKeys_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << u"help"_s;
+        QTest::newRow("Ctrl+F1") << (Qt::CTRL | Qt::Key_F1) << u"about"_s;
+        QTest::newRow("Ctrl+M") << (Qt::CTRL | Qt::Key_M) << u"minimise"_s;
+        QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << u"exit"_s;
+    }
+    void toolBarCommandsTakeTheirKeys() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QFile help(QDir(folder.path()).absoluteFilePath(u"sarvint.hlp"_s));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        shell_.documents.clear();
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        control<QWidget>(form.get(), "ComboBox5")->setFocus();
+        press(keys);
+        auto *about = control<TForm3>(form.get(), "Form3");
+        QTRY_COMPARE(shell_.documents, command == u"help"_s ? QStringList{help.fileName()} : QStringList{});
+        QTRY_COMPARE(about->isVisible(), command == u"about"_s);
+        QTRY_COMPARE(bool(form->windowState() & Qt::WindowMinimized), command == u"minimise"_s);
+        QTRY_COMPARE(form->isVisible(), command != u"exit"_s);
+        QDir::setCurrent(previous);
+    }
+
+    // Ctrl+Tab and Ctrl+PgDown step on, Ctrl+Shift+Tab and Ctrl+PgUp back, round the ends,
+    // whatever has the focus; the focus goes into the new tab.
+    void tabsSwitchFromAnyControl_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a list") << u"ComboBox1"_s;
+        QTest::newRow("the diagnosis list") << u"ListBox1"_s;
+        QTest::newRow("a radio button") << u"RadioButton1"_s;
+        QTest::newRow("Расчет") << u"BitBtn1"_s;
+        QTest::newRow("the tab bar") << QString();
+    }
+    void tabsSwitchFromAnyControl() {
+        QFETCH(QString, focus);
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        QTabWidget *tabs = tabsOf(form.get());
+        if (focus.isEmpty())
+            tabs->tabBar()->setFocus();
+        else
+            control<QWidget>(form.get(), focus.toLatin1().constData())->setFocus();
+        QVERIFY(QApplication::focusWidget());
+        const QList<std::pair<QKeyCombination, int>> steps = {
+            {Qt::CTRL | Qt::Key_Tab, 1},           {Qt::CTRL | Qt::Key_PageDown, 2},
+            {Qt::CTRL | Qt::Key_Tab, 3},           {Qt::CTRL | Qt::Key_Tab, 0},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 3}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+            {Qt::CTRL | Qt::Key_PageUp, 1},        {Qt::CTRL | Qt::Key_PageUp, 0}};
+        for (const auto &[keys, index] : steps) {
+            press(keys);
+            QCOMPARE(tabs->currentIndex(), index);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(focused == tabs->tabBar() || tabs->currentWidget()->isAncestorOf(focused),
+                     qPrintable(focused->objectName()));
+        }
+    }
+
+    // Each tab played twice from its start: with the mouse, and by an assistive tool that
+    // checks the radio controls with their toggle action and presses the buttons. The scores
+    // must agree, and the session must have written a result.
+    void assistiveToolGetsTheSameScores_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("result");
+        QStringList apache;
+        for (int n = 1; n <= 23; ++n)
+            apache << u"list:ComboBox%1=1"_s.arg(n);
+        QTest::newRow("APACHE-III, operative")
+            << (apache + QStringList{u"radio:RadioButton2"_s, u"row:ListBox2=1"_s, u"press:BitBtn1"_s})
+            << u"Label1"_s << u"равна"_s;
+        QTest::newRow("APACHE-III, back to non-operative")
+            << (apache + QStringList{u"radio:RadioButton2"_s, u"radio:RadioButton1"_s, u"row:ListBox1=2"_s,
+                                     u"press:BitBtn1"_s})
+            << u"Label1"_s << u"равна"_s;
+        QTest::newRow("CRIB") << QStringList{u"tab:1"_s, u"list:ComboBox24=2"_s, u"press:BitBtn3"_s}
+                              << u"Label2"_s << u"CRIB равен"_s;
+        QTest::newRow("APGAR") << QStringList{u"tab:1"_s,           u"radio:RadioButton4"_s, u"list:ComboBox30=3"_s,
+                                              u"list:ComboBox31=2"_s, u"list:ComboBox32=3"_s,  u"list:ComboBox33=1"_s,
+                                              u"list:ComboBox34=3"_s, u"press:BitBtn5"_s}
+                               << u"Label2"_s << u"АПГАР в баллах равна 7"_s;
+        QTest::newRow("APGAR, back to CRIB")
+            << QStringList{u"tab:1"_s, u"radio:RadioButton4"_s, u"radio:RadioButton3"_s, u"press:BitBtn3"_s}
+            << u"Label2"_s << u"CRIB равен"_s;
+        QTest::newRow("SAPS II") << QStringList{u"tab:2"_s,           u"list:ComboBox46=1"_s, u"list:ComboBox47=1"_s,
+                                                u"list:ComboBox48=1"_s, u"list:ComboBox49=1"_s, u"list:ComboBox50=1"_s,
+                                                u"list:ComboBox51=1"_s, u"press:BitBtn7"_s}
+                                 << u"Label3"_s << u"SAPS-II равна"_s;
+        QTest::newRow("Glasgow only") << QStringList{u"tab:2"_s,           u"radio:RadioButton6"_s,
+                                                     u"list:ComboBox49=1"_s, u"list:ComboBox50=1"_s,
+                                                     u"list:ComboBox51=1"_s, u"press:BitBtn9"_s}
+                                      << u"Label5"_s << u"Глазго: 15"_s;
+        // The fault once seen: an eye item toggled over a clicked one was shown but not counted.
+        QTest::newRow("children, eye changed by toggle")
+            << QStringList{u"tab:3"_s,          u"item:RadioGroup1=0"_s, u"item:RadioGroup1=3"_s,
+                           u"item:RadioGroup2=0"_s, u"item:RadioGroup3=0"_s, u"press:BitBtn11"_s}
+            << u"Label4"_s << u"составляет 11"_s;
+        QTest::newRow("children, 2-5 years")
+            << QStringList{u"tab:3"_s,          u"radio:RadioButton10"_s, u"item:RadioGroup1=1"_s,
+                           u"item:RadioGroup2=1"_s, u"item:RadioGroup3=2"_s,  u"press:BitBtn11"_s}
+            << u"Label4"_s << u"составляет 10"_s;
+        QTest::newRow("children, infant")
+            << QStringList{u"tab:3"_s,          u"radio:RadioButton8"_s, u"item:RadioGroup1=0"_s,
+                           u"item:RadioGroup2=0"_s, u"item:RadioGroup3=4"_s, u"press:BitBtn11"_s}
+            << u"Label4"_s << u"составляет 9"_s;
+        QTest::newRow("children, infant then older, over five")
+            << QStringList{u"tab:3"_s,           u"radio:RadioButton8"_s, u"radio:RadioButton7"_s,
+                           u"radio:RadioButton9"_s, u"item:RadioGroup1=0"_s, u"item:RadioGroup2=0"_s,
+                           u"item:RadioGroup3=0"_s, u"press:BitBtn11"_s}
+            << u"Label4"_s << u"составляет 14"_s;
+    }
+    void assistiveToolGetsTheSameScores() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, label);
+        QFETCH(QString, result);
+        // The labels come last, after any question asked.
+        const int index = label.mid(5).toInt() - 6;
+        auto byMouse = shownMainWindow();
+        QVERIFY(byMouse);
+        const QStringList seen = play(byMouse.get(), steps, false);
+        byMouse.reset();
+        auto byTool = shownMainWindow();
+        QVERIFY(byTool);
+        const QStringList heard = play(byTool.get(), steps, true);
+        QCOMPARE(heard, seen);
+        QVERIFY2(heard.value(heard.size() + index).contains(result), qPrintable(heard.join(u" | ")));
+    }
+
+    // A screen reader on Linux speaks a list by its current item: what it is comes from the
+    // label relation. Each list's first label is its own caption, no two lists of a tab share
+    // it, and each shows its caption as its tool tip and description.
+    void everyListIsLabelledDistinctly() {
+        auto form = startUp();
+        QTabWidget *tabs = tabsOf(form.get());
+        int lists = 0;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QSet<QString> firstLabels;
+            for (QComboBox *list : tabs->widget(tab)->findChildren<QComboBox *>()) {
+                ++lists;
+                const QString name = list->objectName();
+                const QStringList labels = labelsOf(list);
+                QVERIFY2(!labels.isEmpty(), qPrintable(name));
+                QCOMPARE(labels.front(), list->accessibleName());
+                QVERIFY2(!firstLabels.contains(labels.front()), qPrintable(name + u": "_s + labels.front()));
+                firstLabels << labels.front();
+                QVERIFY2(!list->toolTip().isEmpty(), qPrintable(name));
+                QCOMPARE(list->accessibleDescription(), list->accessibleName());
+            }
+        }
+        QCOMPARE(lists, 51);
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "test_access.moc"
