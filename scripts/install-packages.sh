@@ -13,6 +13,8 @@ packages=(
   desktop-file-utils appstream
   imagemagick librsvg2-bin
   file dpkg-dev
+  lintian
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

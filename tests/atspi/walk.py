@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Walks the running program's accessibility tree as a screen reader sees it, over AT-SPI.
+
+Fails when a control has no name, when a drop-down list has no label relation that tells it
+from the other lists of its tab (Qt names a list on Linux by its current item), or when a
+children's Glasgow score reached through the toggle action of its radio items comes out wrong.
+Prints the counts of controls, named controls, lists and distinctly labelled lists.
+"""
+import sys
+import time
+
+import pyatspi
+
+APP_NAME = "Sarvint"
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON: "button",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button",
+    pyatspi.ROLE_COMBO_BOX: "list",
+    pyatspi.ROLE_LIST: "list box",
+    pyatspi.ROLE_PAGE_TAB: "tab",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+}
+
+
+def find_app(timeout=30.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == APP_NAME and app.childCount > 0:
+                return app
+        time.sleep(0.3)
+    sys.exit(f"no accessible application named {APP_NAME} on the bus")
+
+
+def walk(node, page=None):
+    """Yields (accessible, page) of every node below node: the page is "page N" for the N-th
+    page of the tab control (the children of its stack of pages), else None."""
+    for index, child in enumerate(node):
+        if child is None:
+            continue
+        here = f"page {index}" if node.getRole() == pyatspi.ROLE_LAYERED_PANE else page
+        yield child, here
+        # The items of a list's popup are its choices, not controls of the window.
+        if child.getRole() == pyatspi.ROLE_COMBO_BOX:
+            continue
+        yield from walk(child, here)
+
+
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append(relation.getTarget(i).name or "")
+    return [name for name in names if name.strip()]
+
+
+def action(node, wanted):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() == wanted:
+            actions.doAction(i)
+            return True
+    return False
+
+
+def main():
+    app = find_app()
+    controls = named = lists = labelled = distinct = 0
+    problems = []
+    first_labels = {}
+    nodes = list(walk(app))
+    for node, page in nodes:
+        role = node.getRole()
+        if role not in CONTROL_ROLES:
+            continue
+        controls += 1
+        if (node.name or "").strip():
+            named += 1
+        else:
+            problems.append(f"{CONTROL_ROLES[role]} without a name on {page!r}")
+        if role == pyatspi.ROLE_COMBO_BOX:
+            lists += 1
+            labels = labels_of(node)
+            if labels:
+                labelled += 1
+                first_labels.setdefault(page, []).append((labels[0], node))
+            else:
+                problems.append(f"list {node.name!r} on {page!r} has no label")
+    for page, entries in first_labels.items():
+        seen = {}
+        for label, _ in entries:
+            seen[label] = seen.get(label, 0) + 1
+        for label, _ in entries:
+            if seen[label] == 1:
+                distinct += 1
+        for label, count in seen.items():
+            if count > 1:
+                problems.append(f"{count} lists on {page!r} share the label {label!r}")
+    print(f"controls {controls}, named {named}, lists {lists}, labelled lists {labelled}, "
+          f"distinctly labelled lists {distinct}")
+
+    # The children's tab by the toggle action alone: eye "Самостоятельное" then "Отсутствует"
+    # (1), motor "Выполняет команды врача" (5), verbal "Ориентирован и контактен" (5): 11.
+    child_tab = next((n for n, _ in nodes if n.getRole() == pyatspi.ROLE_PAGE_TAB
+                      and n.name == " шкала Глазго для детей"), None)
+    if child_tab is None:
+        problems.append("no children's Glasgow tab")
+    else:
+        if not (action(child_tab, "press") or action(child_tab, "click")):
+            problems.append("the children's tab offers no press action")
+        time.sleep(0.5)
+        inside = [n for n, page in nodes if page == "page 3"]
+
+        def radio(name):
+            return next((n for n in inside if n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == name), None)
+
+        for item in ["Самостоятельное", "Отсутствует", "Выполняет команды врача", "Ориентирован и контактен"]:
+            button = radio(item)
+            if button is None or not action(button, "toggle"):
+                problems.append(f"the item {item!r} offers no toggle action")
+            time.sleep(0.2)
+        calculate = next((n for n in inside if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Расчет"), None)
+        if calculate is None or not action(calculate, "press"):
+            problems.append("no Расчет to press on the children's tab")
+        time.sleep(1.0)
+        texts = [n.name or "" for n in inside if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)]
+        result = next((t for t in texts if t.startswith("Оценка ребенка")), None)
+        print(f"children's tab after toggles: {result!r}")
+        if result is None or "составляет 11" not in result:
+            problems.append(f"children's score by toggles: {result!r}, want 11")
+
+    for problem in problems:
+        print("FAIL:", problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
