@@ -14,7 +14,7 @@ packages=(
   imagemagick librsvg2-bin
   file dpkg-dev
   lintian
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()

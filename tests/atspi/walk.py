@@ -125,11 +125,15 @@ def main():
         if calculate is None or not action(calculate, "press"):
             problems.append("no Расчет to press on the children's tab")
         time.sleep(1.0)
-        texts = [n.name or "" for n in inside if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)]
-        result = next((t for t in texts if t.startswith("Оценка ребенка")), None)
+        labels = [n for n in inside if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)]
+        label = next((n for n in labels if (n.name or "").startswith("Оценка ребенка")), None)
+        result = label.name if label else None
         print(f"children's tab after toggles: {result!r}")
         if result is None or "составляет 11" not in result:
             problems.append(f"children's score by toggles: {result!r}, want 11")
+        # A screen reader speaks what takes the focus: the result, without the user moving.
+        elif not label.getState().contains(pyatspi.STATE_FOCUSED):
+            problems.append("the result label does not have the focus after Расчет")
 
     for problem in problems:
         print("FAIL:", problem)
