@@ -13,12 +13,40 @@ foreach(size 16 22 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${SARVINT_APP_ID}.png)
 endforeach()
 
+# What Debian asks of every package: the copyright, the changelog and a manual page, the last
+# two compressed the reproducible way (gzip -9n: no name, no time stamp).
+if(UNIX AND NOT APPLE)
+  find_program(SARVINT_GZIP gzip REQUIRED)
+  set(packaged ${PROJECT_BINARY_DIR}/packaged)
+  add_custom_command(OUTPUT ${packaged}/changelog.gz ${packaged}/sarvint.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaged}
+    COMMAND ${SARVINT_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${packaged}/changelog.gz
+    COMMAND ${SARVINT_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/resources/man/sarvint.1 > ${packaged}/sarvint.1.gz
+    DEPENDS resources/debian/changelog resources/man/sarvint.1 VERBATIM)
+  add_custom_target(sarvint_package_docs ALL DEPENDS ${packaged}/changelog.gz ${packaged}/sarvint.1.gz)
+  install(FILES resources/debian/copyright ${packaged}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sarvint)
+  install(FILES ${packaged}/sarvint.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 if(PROJECT_IS_TOP_LEVEL)
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_NAME sarvint)
   set(CPACK_PACKAGE_VENDOR Quorvel)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Intensive-care severity scores (APACHE-III, CRIB, APGAR, SAPS II, Glasgow)")
+  # The package's long description, in lines that fit its 80 columns.
+  set(CPACK_PACKAGE_DESCRIPTION
+      "Sarvint calculates intensive-care severity scores for the physician at the
+bedside, with a Russian interface:
+ - APACHE-III weighted by the diagnosis, with the in-hospital mortality and
+   the expected stay;
+ - CRIB and APGAR for newborns;
+ - SAPS II with the Glasgow coma scale, or the adult Glasgow scale alone;
+ - a Glasgow scale for children, adapted to the child's age.
+The user picks items in fixed lists and reads the score with a short
+prognosis; nothing is typed in or stored, and the program has no network
+traffic of its own.")
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel <sarvint@quorvel.org>")
   set(CPACK_DEBIAN_PACKAGE_SECTION science)

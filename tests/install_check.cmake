@@ -11,7 +11,10 @@ set(expected
   bin/sarvint
   share/applications/org.quorvel.Sarvint.desktop
   share/metainfo/org.quorvel.Sarvint.metainfo.xml
-  share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg)
+  share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg
+  share/doc/sarvint/copyright
+  share/doc/sarvint/changelog.gz
+  share/man/man1/sarvint.1.gz)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quorvel.Sarvint.png)
 endforeach()
