@@ -88,8 +88,8 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     pickList(physiology, "ComboBox3", {16, 60, 145, 21}, input::temperature);
     pickList(physiology, "ComboBox4", {16, 82, 145, 21}, input::respiration);
     pickList(physiology, "ComboBox5", {16, 105, 145, 21}, input::oxygenTension);
-    // ComboBox6 and ComboBox23 are a few pixels wider than the form: 145 clips their titles in common fonts.
-    pickList(physiology, "ComboBox6", {16, 127, 155, 21}, input::oxygenGradient);
+    // The longest titles of the tab use a narrower face, so that they show whole in the form's width.
+    looks::narrowFont(pickList(physiology, "ComboBox6", {16, 127, 145, 21}, input::oxygenGradient));
     pickList(physiology, "ComboBox7", {16, 149, 145, 21}, input::haematocrit);
     pickList(physiology, "ComboBox8", {16, 216, 145, 21}, input::urine);
     pickList(physiology, "ComboBox9", {16, 172, 145, 21}, input::whiteCells);
@@ -108,15 +108,11 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     pickList(neurology, "ComboBox18", {8, 16, 170, 21}, input::obeysCommands);
     pickList(neurology, "ComboBox19", {8, 40, 170, 21}, input::localisesPain);
     pickList(neurology, "ComboBox20", {8, 64, 170, 21}, input::flexion);
-    QComboBox *rigidity = pickList(neurology, "ComboBox21", {8, 88, 170, 21}, input::rigidity);
-    // The longest title of the tab: a slightly narrower face shows it whole in the form's width.
-    QFont narrow = rigidity->font();
-    narrow.setStretch(90);
-    rigidity->setFont(narrow);
+    looks::narrowFont(pickList(neurology, "ComboBox21", {8, 88, 170, 21}, input::rigidity));
     auto *ageAndChronic = looks::groupBox(panel, "GroupBox4", {192, 208, 185, 81},
                                           QStringLiteral("Возраст и хроническая патология"));
     pickList(ageAndChronic, "ComboBox22", {8, 24, 145, 21}, input::age);
-    pickList(ageAndChronic, "ComboBox23", {8, 48, 150, 21}, input::chronicDisease);
+    looks::narrowFont(pickList(ageAndChronic, "ComboBox23", {8, 48, 145, 21}, input::chronicDisease));
     auto *diagnosis =
         looks::groupBox(panel, "GroupBox5", {384, 8, 289, 281}, QStringLiteral("Категория патологии"));
     nonOperativeButton_ = looks::radioButton(diagnosis, "RadioButton1", {11, 20, 164, 17},

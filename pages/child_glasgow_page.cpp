@@ -44,6 +44,9 @@ ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : QWidget(parent) {
         looks::radioButton(right, "RadioButton10", {123, 13, 54, 17}, QStringLiteral("2-5лет"));
     underTwoButton_ =
         looks::radioButton(right, "RadioButton11", {178, 12, 113, 20}, QStringLiteral("0-2 года"));
+    // The age bands stand edge to edge: narrower faces leave a gap before the next circle.
+    looks::narrowFont(overFiveButton_, 85);
+    looks::narrowFont(twoToFiveButton_, 85);
     auto *rightGroups = place(new BevelPanel(right), "Panel20", {1, 42, 338, 263});
     verbalGroup_ = responseGroup(rightGroups, "RadioGroup3", {25, 10, 290, 238}, kOverFiveVerbalList);
     auto *bottom = place(new BevelPanel(panel, Raised, Lowered), "Panel21", {1, 317, 675, 88});

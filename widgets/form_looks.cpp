@@ -1,5 +1,41 @@
 #include "widgets/form_looks.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace {
+// The form's group frame: its top line runs through the middle of the title, which stands a
+// little in from the left, so that the form's controls (laid out from 16 pixels down) stand
+// inside the frame. The platform style would draw the frame below the title, across them.
+class FormGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int titleHeight = metrics.height();
+        // An etched line, as the form's bevelled panels are drawn; styles would add their own
+        // title room above a frame of theirs.
+        qDrawShadeRect(&painter, rect().adjusted(0, titleHeight / 2, 0, 0), palette(), true, 1, 0);
+        if (title().isEmpty()) return;
+        const int titleWidth = std::min(metrics.horizontalAdvance(title()) + 2 * kTitlePadding, width() - 2 * kTitleInset);
+        const QRect titleRect(kTitleInset, 0, titleWidth, titleHeight);
+        painter.fillRect(titleRect, palette().brush(backgroundRole()));
+        style()->drawItemText(&painter, titleRect.adjusted(kTitlePadding, 0, -kTitlePadding, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
+    }
+
+private:
+    static constexpr int kTitleInset = 6;
+    static constexpr int kTitlePadding = 2;
+};
+} // namespace
+
 namespace looks {
 
 QFont formFont() {
@@ -24,8 +60,14 @@ QFont largeListFont() {
     return font;
 }
 
+void narrowFont(QWidget *control, int stretch) {
+    QFont narrow = control->font();
+    narrow.setStretch(stretch);
+    control->setFont(narrow);
+}
+
 QGroupBox *groupBox(QWidget *parent, const char *name, Rect rect, const QString &caption) {
-    return place(new QGroupBox(caption, parent), name, rect);
+    return place(new FormGroupBox(caption, parent), name, rect);
 }
 
 QComboBox *pickList(QWidget *parent, const char *name, Rect rect, const QStringList &items) {

@@ -25,6 +25,9 @@ QFont formFont();
 QFont boldFont();
 // The large bold font of the newborn score's pick lists.
 QFont largeListFont();
+// The control's font, a little narrower: for the few texts that would not fit their control's
+// rectangle in common faces.
+void narrowFont(QWidget *control, int stretch = 90);
 
 // Navy: the colour of every result label's text.
 inline const QColor kResultText{0, 0, 128};

@@ -501,8 +501,8 @@ private Q_SLOTS:
         QCOMPARE(key(Qt::Key_Space), QStringList{expected::kEye.question});
     }
 
-    // Each radio text fits the room its button leaves beside the circle, in every list, and each
-    // group's caption fits its frame.
+    // Each radio text fits the room its button leaves beside the circle, in every list, and ends
+    // a few pixels before the next button in its row; each group's caption fits its frame.
     void everyTextFits_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("shown");
@@ -525,6 +525,10 @@ private Q_SLOTS:
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(button->text()));
             QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
+            const int textEnd = button->x() + room.left() + metrics.horizontalAdvance(button->text());
+            for (QRadioButton *next : button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (next != button && next->isVisible() && next->x() > button->x() && next->y() < button->geometry().bottom())
+                    QVERIFY2(textEnd + 4 <= next->x(), qPrintable(button->text() + u" runs into "_s + next->text()));
             ++measured;
         }
         QCOMPARE(measured, shown);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -48,6 +50,27 @@ private Q_SLOTS:
         QCOMPARE(label->focusPolicy(), Qt::TabFocus);
         QTest::keyClick(button, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), label);
+    }
+
+    // The form's controls start 16 pixels down a group: the frame's top line must run above
+    // them, through the title, not below the title across them. Read from the drawn frame, in a
+    // column clear of the title.
+    void groupFrameRunsAboveItsControls() {
+        QWidget window;
+        window.setFont(looks::formFont());
+        QGroupBox *group = looks::groupBox(&window, "GroupBox1", {8, 8, 185, 49}, QStringLiteral("среднее АД"));
+        QVERIFY(ui::showWindow(&window));
+        QImage image(group->size(), QImage::Format_RGB32);
+        image.fill(group->palette().color(QPalette::Window));
+        group->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        const int column = image.width() - 4; // right of the short title, left of the frame's edge
+        const QRgb background = image.pixel(column, 0); // beside the title, above any frame
+        int frameTop = -1;
+        for (int y = 1; y < image.height() && frameTop < 0; ++y)
+            if (image.pixel(column, y) != background) frameTop = y;
+        QVERIFY(frameTop >= 0);
+        QVERIFY2(frameTop + 2 <= 16, qPrintable(QString::number(frameTop)));
+        QVERIFY(frameTop >= 4); // through the title, not above it
     }
 
     void resultLabelTextCanBeCopied() {
