@@ -94,7 +94,8 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
     order << cribButton_ << apgarButton_;
     order.append(QList<QWidget *>(apgarLists_.begin(), apgarLists_.end()));
-    order << calculateCribButton_ << calculateApgarButton_ << resultLabel_ << resetCribButton_ << resetApgarButton_;
+    order << calculateCribButton_ << calculateApgarButton_ << resultLabel_ << resetCribButton_
+          << resetApgarButton_;
     looks::chainTabOrder(order);
 
     connect(calculateCribButton_, &QPushButton::clicked, this, &CribApgarPage::onCalculateCrib);

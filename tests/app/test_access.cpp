@@ -172,11 +172,14 @@ private Q_SLOTS:
         else
             control<QWidget>(form.get(), focus.toLatin1().constData())->setFocus();
         QVERIFY(QApplication::focusWidget());
-        const QList<std::pair<QKeyCombination, int>> steps = {
-            {Qt::CTRL | Qt::Key_Tab, 1},           {Qt::CTRL | Qt::Key_PageDown, 2},
-            {Qt::CTRL | Qt::Key_Tab, 3},           {Qt::CTRL | Qt::Key_Tab, 0},
-            {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 3}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
-            {Qt::CTRL | Qt::Key_PageUp, 1},        {Qt::CTRL | Qt::Key_PageUp, 0}};
+        const QList<std::pair<QKeyCombination, int>> steps = {{Qt::CTRL | Qt::Key_Tab, 1},
+                                                              {Qt::CTRL | Qt::Key_PageDown, 2},
+                                                              {Qt::CTRL | Qt::Key_Tab, 3},
+                                                              {Qt::CTRL | Qt::Key_Tab, 0},
+                                                              {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 3},
+                                                              {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+                                                              {Qt::CTRL | Qt::Key_PageUp, 1},
+                                                              {Qt::CTRL | Qt::Key_PageUp, 0}};
         for (const auto &[keys, index] : steps) {
             press(keys);
             QCOMPARE(tabs->currentIndex(), index);
@@ -206,39 +209,65 @@ private Q_SLOTS:
             << u"Label1"_s << u"равна"_s;
         QTest::newRow("CRIB") << QStringList{u"tab:1"_s, u"list:ComboBox24=2"_s, u"press:BitBtn3"_s}
                               << u"Label2"_s << u"CRIB равен"_s;
-        QTest::newRow("APGAR") << QStringList{u"tab:1"_s,           u"radio:RadioButton4"_s, u"list:ComboBox30=3"_s,
-                                              u"list:ComboBox31=2"_s, u"list:ComboBox32=3"_s,  u"list:ComboBox33=1"_s,
-                                              u"list:ComboBox34=3"_s, u"press:BitBtn5"_s}
+        QTest::newRow("APGAR") << QStringList{u"tab:1"_s,
+                                              u"radio:RadioButton4"_s,
+                                              u"list:ComboBox30=3"_s,
+                                              u"list:ComboBox31=2"_s,
+                                              u"list:ComboBox32=3"_s,
+                                              u"list:ComboBox33=1"_s,
+                                              u"list:ComboBox34=3"_s,
+                                              u"press:BitBtn5"_s}
                                << u"Label2"_s << u"АПГАР в баллах равна 7"_s;
         QTest::newRow("APGAR, back to CRIB")
             << QStringList{u"tab:1"_s, u"radio:RadioButton4"_s, u"radio:RadioButton3"_s, u"press:BitBtn3"_s}
             << u"Label2"_s << u"CRIB равен"_s;
-        QTest::newRow("SAPS II") << QStringList{u"tab:2"_s,           u"list:ComboBox46=1"_s, u"list:ComboBox47=1"_s,
-                                                u"list:ComboBox48=1"_s, u"list:ComboBox49=1"_s, u"list:ComboBox50=1"_s,
-                                                u"list:ComboBox51=1"_s, u"press:BitBtn7"_s}
+        QTest::newRow("SAPS II") << QStringList{u"tab:2"_s,
+                                                u"list:ComboBox46=1"_s,
+                                                u"list:ComboBox47=1"_s,
+                                                u"list:ComboBox48=1"_s,
+                                                u"list:ComboBox49=1"_s,
+                                                u"list:ComboBox50=1"_s,
+                                                u"list:ComboBox51=1"_s,
+                                                u"press:BitBtn7"_s}
                                  << u"Label3"_s << u"SAPS-II равна"_s;
-        QTest::newRow("Glasgow only") << QStringList{u"tab:2"_s,           u"radio:RadioButton6"_s,
-                                                     u"list:ComboBox49=1"_s, u"list:ComboBox50=1"_s,
-                                                     u"list:ComboBox51=1"_s, u"press:BitBtn9"_s}
+        QTest::newRow("Glasgow only") << QStringList{u"tab:2"_s,
+                                                     u"radio:RadioButton6"_s,
+                                                     u"list:ComboBox49=1"_s,
+                                                     u"list:ComboBox50=1"_s,
+                                                     u"list:ComboBox51=1"_s,
+                                                     u"press:BitBtn9"_s}
                                       << u"Label5"_s << u"Глазго: 15"_s;
         // The fault once seen: an eye item toggled over a clicked one was shown but not counted.
-        QTest::newRow("children, eye changed by toggle")
-            << QStringList{u"tab:3"_s,          u"item:RadioGroup1=0"_s, u"item:RadioGroup1=3"_s,
-                           u"item:RadioGroup2=0"_s, u"item:RadioGroup3=0"_s, u"press:BitBtn11"_s}
-            << u"Label4"_s << u"составляет 11"_s;
-        QTest::newRow("children, 2-5 years")
-            << QStringList{u"tab:3"_s,          u"radio:RadioButton10"_s, u"item:RadioGroup1=1"_s,
-                           u"item:RadioGroup2=1"_s, u"item:RadioGroup3=2"_s,  u"press:BitBtn11"_s}
-            << u"Label4"_s << u"составляет 10"_s;
-        QTest::newRow("children, infant")
-            << QStringList{u"tab:3"_s,          u"radio:RadioButton8"_s, u"item:RadioGroup1=0"_s,
-                           u"item:RadioGroup2=0"_s, u"item:RadioGroup3=4"_s, u"press:BitBtn11"_s}
-            << u"Label4"_s << u"составляет 9"_s;
-        QTest::newRow("children, infant then older, over five")
-            << QStringList{u"tab:3"_s,           u"radio:RadioButton8"_s, u"radio:RadioButton7"_s,
-                           u"radio:RadioButton9"_s, u"item:RadioGroup1=0"_s, u"item:RadioGroup2=0"_s,
-                           u"item:RadioGroup3=0"_s, u"press:BitBtn11"_s}
-            << u"Label4"_s << u"составляет 14"_s;
+        QTest::newRow("children, eye changed by toggle") << QStringList{u"tab:3"_s,
+                                                                        u"item:RadioGroup1=0"_s,
+                                                                        u"item:RadioGroup1=3"_s,
+                                                                        u"item:RadioGroup2=0"_s,
+                                                                        u"item:RadioGroup3=0"_s,
+                                                                        u"press:BitBtn11"_s}
+                                                         << u"Label4"_s << u"составляет 11"_s;
+        QTest::newRow("children, 2-5 years") << QStringList{u"tab:3"_s,
+                                                            u"radio:RadioButton10"_s,
+                                                            u"item:RadioGroup1=1"_s,
+                                                            u"item:RadioGroup2=1"_s,
+                                                            u"item:RadioGroup3=2"_s,
+                                                            u"press:BitBtn11"_s}
+                                             << u"Label4"_s << u"составляет 10"_s;
+        QTest::newRow("children, infant") << QStringList{u"tab:3"_s,
+                                                         u"radio:RadioButton8"_s,
+                                                         u"item:RadioGroup1=0"_s,
+                                                         u"item:RadioGroup2=0"_s,
+                                                         u"item:RadioGroup3=4"_s,
+                                                         u"press:BitBtn11"_s}
+                                          << u"Label4"_s << u"составляет 9"_s;
+        QTest::newRow("children, infant then older, over five") << QStringList{u"tab:3"_s,
+                                                                               u"radio:RadioButton8"_s,
+                                                                               u"radio:RadioButton7"_s,
+                                                                               u"radio:RadioButton9"_s,
+                                                                               u"item:RadioGroup1=0"_s,
+                                                                               u"item:RadioGroup2=0"_s,
+                                                                               u"item:RadioGroup3=0"_s,
+                                                                               u"press:BitBtn11"_s}
+                                                                << u"Label4"_s << u"составляет 14"_s;
     }
     void assistiveToolGetsTheSameScores() {
         QFETCH(QStringList, steps);

@@ -32,8 +32,9 @@ private Q_SLOTS:
         const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight);
         const QRect wanted(QPoint(227, 118), form->size() + QSize(0, titleBar));
         const QRect shown(form->pos(), wanted.size());
-        QVERIFY2(available.contains(shown), qPrintable(u"%1,%2 %3x%4"_s.arg(shown.x()).arg(shown.y())
-                                                           .arg(shown.width()).arg(shown.height())));
+        QVERIFY2(available.contains(shown),
+                 qPrintable(
+                     u"%1,%2 %3x%4"_s.arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         if (available.contains(wanted)) {
             QCOMPARE(form->pos(), QPoint(227, 118));
         } else {

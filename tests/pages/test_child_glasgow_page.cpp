@@ -526,9 +526,12 @@ private Q_SLOTS:
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(button->text()));
             QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
             const int textEnd = button->x() + room.left() + metrics.horizontalAdvance(button->text());
-            for (QRadioButton *next : button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
-                if (next != button && next->isVisible() && next->x() > button->x() && next->y() < button->geometry().bottom())
-                    QVERIFY2(textEnd + 4 <= next->x(), qPrintable(button->text() + u" runs into "_s + next->text()));
+            for (QRadioButton *next :
+                 button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (next != button && next->isVisible() && next->x() > button->x() &&
+                    next->y() < button->geometry().bottom())
+                    QVERIFY2(textEnd + 4 <= next->x(),
+                             qPrintable(button->text() + u" runs into "_s + next->text()));
             ++measured;
         }
         QCOMPARE(measured, shown);

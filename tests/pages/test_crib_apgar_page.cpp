@@ -637,7 +637,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < tab.apgar.size(); ++i) {
             const expected::PickListTexts &list = expected::kApgarLists[i];
             seen << spoken(tab.apgar[i]);
-            wanted << QString::fromLatin1(list.name) + u": "_s + list.caption + u", labelled by "_s + list.caption;
+            wanted << QString::fromLatin1(list.name) + u": "_s + list.caption + u", labelled by "_s +
+                          list.caption;
         }
         QCOMPARE(ui::click(tab.cribMode), QStringList{});
         for (qsizetype i = 0; i < tab.crib.size(); ++i) {

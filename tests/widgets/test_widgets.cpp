@@ -58,12 +58,13 @@ private Q_SLOTS:
     void groupFrameRunsAboveItsControls() {
         QWidget window;
         window.setFont(looks::formFont());
-        QGroupBox *group = looks::groupBox(&window, "GroupBox1", {8, 8, 185, 49}, QStringLiteral("среднее АД"));
+        QGroupBox *group =
+            looks::groupBox(&window, "GroupBox1", {8, 8, 185, 49}, QStringLiteral("среднее АД"));
         QVERIFY(ui::showWindow(&window));
         QImage image(group->size(), QImage::Format_RGB32);
         image.fill(group->palette().color(QPalette::Window));
         group->render(&image, {}, {}, QWidget::DrawWindowBackground);
-        const int column = image.width() - 4; // right of the short title, left of the frame's edge
+        const int column = image.width() - 4;           // right of the short title, left of the frame's edge
         const QRgb background = image.pixel(column, 0); // beside the title, above any frame
         int frameTop = -1;
         for (int y = 1; y < image.height() && frameTop < 0; ++y)
