@@ -131,6 +131,15 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     auto *calculate = looks::glyphButton(panel, "BitBtn1", {597, 296, 76, 33}, GlyphButton::Kind::Calculate);
     auto *reset = looks::glyphButton(panel, "BitBtn2", {597, 336, 77, 33}, GlyphButton::Kind::Reset);
 
+    // Choosing an answer in one list of a group puts the group's other lists back to their titles.
+    for (const auto &group : apache3::kOneOfGroups)
+        for (std::size_t member : group)
+            connect(lists_[member], &QComboBox::currentIndexChanged, this, [this, group, member](int index) {
+                if (index <= 0) return;
+                for (std::size_t other : group)
+                    if (other != member) lists_[other]->setCurrentIndex(0);
+            });
+
     // Starting state before any handler is connected: non-operative patients, their list shown.
     nonOperativeButton_->setChecked(true);
     operativeList_->hide();

@@ -29,14 +29,15 @@ inline constexpr std::string_view pulseItems[] = {"Пульс",   "<=39",    "40
                                                   "110-119", "120-139", "140-154", ">=155"};
 inline constexpr int pulsePoints[] = {0, 8, 5, 0, 1, 5, 7, 13, 17};
 inline constexpr std::string_view meanPressureItems[] = {
-    "Среднее АД", "<=39", "40-59", "60-69", "70-79", "80-99", "100-119", "120-139", "140-154", ">=155"};
+    "Среднее АД", "<=39", "40-59", "60-69", "70-79", "80-99", "100-119", "120-129", "130-139", ">=140"};
 inline constexpr int meanPressurePoints[] = {0, 23, 15, 7, 6, 0, 4, 7, 9, 10};
 inline constexpr std::string_view temperatureItems[] = {
     "Температура в цельс.", "<=32.9", "33-33.4", "33.5-33.9", "34-34.9", "35-35.9", "36-39.9", ">=40"};
 inline constexpr int temperaturePoints[] = {0, 20, 16, 13, 8, 2, 0, 4};
-inline constexpr std::string_view respirationItems[] = {"ЧДД в мин", "На ИВЛ", "<=5",   "6-11",  "12-13",
-                                                        "14-24",     "25-34",  "35-39", "40-49", ">=50"};
-inline constexpr int respirationPoints[] = {0, 8, 17, 8, 7, 0, 6, 9, 11, 18};
+// A ventilated patient breathing 6 to 12 a minute scores nothing for the rate.
+inline constexpr std::string_view respirationItems[] = {
+    "ЧДД в мин", "ИВЛ, ЧДД 6-12", "<=5", "6-11", "12-13", "14-24", "25-34", "35-39", "40-49", ">=50"};
+inline constexpr int respirationPoints[] = {0, 0, 17, 8, 7, 0, 6, 9, 11, 18};
 inline constexpr std::string_view oxygenTensionItems[] = {"Ра кислор. мм.рт.ст.", "<=49", "50-69", "70-79",
                                                           ">=80"};
 inline constexpr int oxygenTensionPoints[] = {0, 15, 5, 2, 0};
@@ -54,15 +55,18 @@ inline constexpr int whiteCellsPoints[] = {0, 19, 5, 0, 1, 5};
 inline constexpr std::string_view creatinineItems[] = {"Креатинин мг%", "<0.5", "0.5-1.4", "1.5-1.94",
                                                        ">=1.95"};
 inline constexpr int creatininePoints[] = {0, 3, 0, 4, 7};
+// Blood urea nitrogen: non-protein nitrogen, normally 20-40 mg%, would score as if raised.
 inline constexpr std::string_view nitrogenItems[] = {
-    "Остаточный азот мг%", "<=16.9", "17-19", "20-39", "40-79", ">=80"};
+    "Азот мочевины мг%", "<=16.9", "17-19", "20-39", "40-79", ">=80"};
 inline constexpr int nitrogenPoints[] = {0, 0, 2, 7, 11, 12};
 inline constexpr std::string_view sodiumItems[] = {"Na ммоль/л", "<=119", "120-134", "135-154", ">=155"};
 inline constexpr int sodiumPoints[] = {0, 3, 2, 0, 4};
-inline constexpr std::string_view proteinItems[] = {"Белок г/л", "<=19", "20-24", "25-44", ">=45"};
-inline constexpr int proteinPoints[] = {0, 11, 6, 0, 4};
-inline constexpr std::string_view bilirubinItems[] = {"Билирубин мг%", "<=19",  "20-29",
-                                                      "30-49",         "50-79", ">=80"};
+// Albumin, not total protein (normally 65-85 g/l).
+inline constexpr std::string_view albuminItems[] = {"Альбумин г/л", "<=19", "20-24", "25-44", ">=45"};
+inline constexpr int albuminPoints[] = {0, 11, 6, 0, 4};
+// The edges of 2.0, 3.0, 5.0 and 8.0 mg/dl, in the µmol/l that laboratories report.
+inline constexpr std::string_view bilirubinItems[] = {"Билирубин мкмоль/л", "<34.2",      "34.2-51.2",
+                                                      "51.3-85.4",          "85.5-136.7", ">=136.8"};
 inline constexpr int bilirubinPoints[] = {0, 0, 5, 6, 8, 16};
 inline constexpr std::string_view glucoseItems[] = {"Глюкоза мг%", "<=39",    "40-59",
                                                     "60-199",      "200-349", ">=350"};
@@ -70,7 +74,7 @@ inline constexpr int glucosePoints[] = {0, 8, 9, 0, 3, 5};
 
 // pCO2 and pH carry no points of their own: the pair is read in the acid-base table.
 inline constexpr std::string_view pco2Items[] = {"pCO2",  "<25",   "25-29", "30-34", "35-39",
-                                                 "40-44", "45-49", "50-54", "55-60", ">60"};
+                                                 "40-44", "45-49", "50-54", "55-59", ">=60"};
 inline constexpr int pco2Points[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::string_view phItems[] = {
     "pH",        "<7.15",     "7.15-7.19", "7.20-7.24", "7.25-7.29", "7.30-7.34", "7.35-7.39",
@@ -102,6 +106,9 @@ inline constexpr int chronicPoints[] = {0, 23, 16, 13, 11, 10, 10, 4, 0};
 
 } // namespace tables
 
+// Each neurological list is one motor response: the patient has exactly one.
+inline constexpr std::string_view kNeurologyQuestion = "оцените неврологический статус!";
+
 // ComboBox1 to ComboBox23, in the order of their numbers (the order in which they are checked).
 inline constexpr std::array<ListDescription, kListCount> kLists = {{
     {PickList::withTitle(tables::pulseItems, tables::pulsePoints, "чсс?"), "Пульс"},
@@ -111,28 +118,27 @@ inline constexpr std::array<ListDescription, kListCount> kLists = {{
     {PickList::withTitle(tables::respirationItems, tables::respirationPoints, "ЧДД?"), "ЧДД в мин"},
     {PickList::withTitle(tables::oxygenTensionItems, tables::oxygenTensionPoints, "кислорода?"),
      "Ра О2 мм.рт.ст."},
-    {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints, "АаРО2?"),
-     "АаРО2 при FiO2>0.5мм.рт.ст."},
+    {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints, "кислорода?"),
+     "АаDO2: при ИВЛ и FiO2>=0,5"},
     {PickList::withTitle(tables::haematocritItems, tables::haematocritPoints, "гематокрит?"), "Гематокрит"},
     {PickList::withTitle(tables::urineItems, tables::urinePoints, "количество мочи?"), "Диурез мл/сут"},
     {PickList::withTitle(tables::whiteCellsItems, tables::whiteCellsPoints, "количество лейкоцитов?"),
      "Лейкоциты тыс мм3"},
     {PickList::withTitle(tables::creatinineItems, tables::creatininePoints, "определитесь с креатинином!"),
      "Креатинин мг%"},
-    {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints, "остаточный азот?"),
-     "Остаточный азот мг%"},
+    {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints, "азот мочевины?"),
+     "Азот мочевины мг%"},
     {PickList::withTitle(tables::sodiumItems, tables::sodiumPoints, "количество Na?"), "Na ммоль/л"},
-    {PickList::withTitle(tables::proteinItems, tables::proteinPoints, "белок?"), "Белок г/л"},
-    {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"), "Билирубин мг%"},
+    {PickList::withTitle(tables::albuminItems, tables::albuminPoints, "альбумин?"), "Альбумин г/л"},
+    {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"),
+     "Билирубин мкмоль/л"},
     {PickList::withTitle(tables::glucoseItems, tables::glucosePoints, "количество глюкозы?"), "Глюкоза мг%"},
     {PickList::withTitle(tables::pco2Items, tables::pco2Points, "количество рСО2?"), "рСО2"},
     {PickList::withTitle(tables::phItems, tables::phPoints, "оцените pH?"), "рН"},
-    {PickList::withTitle(tables::commandsItems, tables::commandsPoints, "оцените выполнение команд!"), ""},
-    {PickList::withTitle(tables::localisesItems, tables::localisesPoints, "оцените локализацию боли!"), ""},
-    {PickList::withTitle(tables::flexionItems, tables::flexionPoints, "оцените сопротивление сгибанию!"), ""},
-    {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints,
-                         "оцените децеребрационную ригидность!"),
-     ""},
+    {PickList::withTitle(tables::commandsItems, tables::commandsPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::localisesItems, tables::localisesPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::flexionItems, tables::flexionPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::ageItems, tables::agePoints, "Оцените возраст?"), ""},
     {PickList::withTitle(tables::chronicItems, tables::chronicPoints,
                          "Оцените наличие хронической патологии!"),
@@ -168,6 +174,15 @@ enum : std::size_t {
 };
 } // namespace input
 static_assert(input::chronicDisease + 1 == kListCount);
+
+// Lists of which a patient has exactly one answer: choosing in one puts the others back to their
+// titles, and the group's question (that of each member) is asked while none is chosen.
+// Oxygenation is scored by the A-aDO2 for a ventilated patient at FiO2 >= 0.5, by the PaO2
+// otherwise; the neurological lists are the motor responses.
+inline constexpr std::size_t kOxygenation[] = {input::oxygenTension, input::oxygenGradient};
+inline constexpr std::size_t kNeurology[] = {input::obeysCommands, input::localisesPain, input::flexion,
+                                             input::rigidity};
+inline constexpr std::span<const std::size_t> kOneOfGroups[] = {kOxygenation, kNeurology};
 
 // Acid-base points, [pH item - 1][pCO2 item - 1].
 inline constexpr int kAcidBase[12][9] = {

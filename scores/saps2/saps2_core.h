@@ -19,8 +19,9 @@ inline constexpr std::string_view kPressureItems[] = {"<70", "70-99", "100-199",
 inline constexpr int kPressurePoints[] = {13, 5, 0, 2};
 inline constexpr std::string_view kTemperatureItems[] = {"<39", ">=39"};
 inline constexpr int kTemperaturePoints[] = {0, 3};
-inline constexpr std::string_view kOxygenationItems[] = {"<100", "100-199", ">=200"};
-inline constexpr int kOxygenationPoints[] = {11, 9, 6};
+// The ratio counts only under ventilation or CPAP.
+inline constexpr std::string_view kOxygenationItems[] = {"<100", "100-199", ">=200", "без ИВЛ/CPAP"};
+inline constexpr int kOxygenationPoints[] = {11, 9, 6, 0};
 inline constexpr std::string_view kWhiteCellItems[] = {"<1", "1-19.9", ">19.9"};
 inline constexpr int kWhiteCellPoints[] = {12, 0, 3};
 inline constexpr std::string_view kUreaItems[] = {"<10", "10-29.9", ">29.9"};
@@ -39,7 +40,7 @@ inline constexpr int kUrinePoints[] = {11, 4, 0};
 // ComboBox35 to ComboBox45, in that order, named by the captions of their group boxes.
 inline constexpr std::array<PickList, 11> kPhysiology = {
     PickList::withoutTitle("ЧСС/мин", kHeartRateItems, kHeartRatePoints),
-    PickList::withoutTitle("среднее АД", kPressureItems, kPressurePoints),
+    PickList::withoutTitle("систолическое АД", kPressureItems, kPressurePoints),
     PickList::withoutTitle("температура тела", kTemperatureItems, kTemperaturePoints),
     PickList::withoutTitle("РаО2/FiO2", kOxygenationItems, kOxygenationPoints),
     PickList::withoutTitle("количество лейкоцитов", kWhiteCellItems, kWhiteCellPoints),
@@ -47,12 +48,12 @@ inline constexpr std::array<PickList, 11> kPhysiology = {
     PickList::withoutTitle("К сыворотки ммоль/л", kPotassiumItems, kPotassiumPoints),
     PickList::withoutTitle("Na сыворотки ммоль/л", kSodiumItems, kSodiumPoints),
     PickList::withoutTitle("HCO3 ммоль/л", kBicarbonateItems, kBicarbonatePoints),
-    PickList::withoutTitle("Билирубин сыв. ммоль/л", kBilirubinItems, kBilirubinPoints),
+    PickList::withoutTitle("Билирубин сыв. мкмоль/л", kBilirubinItems, kBilirubinPoints),
     PickList::withoutTitle("Суточный диурез мл/сут", kUrineItems, kUrinePoints),
 };
 
-inline constexpr std::string_view kAdmissionItems[] = {
-    "Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "};
+inline constexpr std::string_view kAdmissionItems[] = {"Тип поступления", "Плановое хирургическое",
+                                                       "Терапевтическое", "Экстренное хирургическое "};
 inline constexpr int kAdmissionPoints[] = {0, 0, 6, 8};
 inline constexpr PickList kAdmission =
     PickList::withTitle(kAdmissionItems, kAdmissionPoints, "тип поступления?");
