@@ -11,13 +11,28 @@ set(expected
   bin/sarvint
   share/applications/org.quorvel.Sarvint.desktop
   share/metainfo/org.quorvel.Sarvint.metainfo.xml
-  share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg)
+  share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg
+  share/sarvint/sarvint-manual.html)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quorvel.Sarvint.png)
 endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${STAGE}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+# The help command looks for the manual in share/sarvint beside the program's bin folder; the
+# pictures it names are installed with it.
+file(READ "${STAGE}/share/sarvint/sarvint-manual.html" manual)
+string(REGEX MATCHALL "src=\"[^\"]+\"" pictures "${manual}")
+if(NOT pictures)
+  message(FATAL_ERROR "the installed manual names no pictures")
+endif()
+foreach(picture IN LISTS pictures)
+  string(REGEX REPLACE "^src=\"(.*)\"$" "\\1" picture "${picture}")
+  if(NOT EXISTS "${STAGE}/share/sarvint/${picture}")
+    message(FATAL_ERROR "the installed manual's picture is missing: ${picture}")
   endif()
 endforeach()
 
