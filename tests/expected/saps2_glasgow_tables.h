@@ -92,13 +92,13 @@ inline const QList<PickListTexts> kPhysiology = {
      false},
 };
 
-inline const PickListTexts kAdmission = {"ComboBox46",
-                                         u"Тип поступления"_s,
-                                         {u"Тип поступления"_s, u"Плановое хирургическое"_s,
-                                          u"Терапевтическое"_s, u"Экстренное хирургическое "_s},
-                                         {0, 6, 8},
-                                         u"тип поступления?"_s,
-                                         true};
+inline const PickListTexts kAdmission = {
+    "ComboBox46",
+    u"Тип поступления"_s,
+    {u"Тип поступления"_s, u"Плановое хирургическое"_s, u"Терапевтическое"_s, u"Экстренное хирургическое "_s},
+    {0, 6, 8},
+    u"тип поступления?"_s,
+    true};
 inline const PickListTexts kChronic = {"ComboBox47",
                                        u"Хроническая патология"_s,
                                        {u"Хроническая патология"_s, u"Нет"_s, u"Рак с Mts"_s,

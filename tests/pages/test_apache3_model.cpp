@@ -51,9 +51,8 @@ struct Model {
         const QList<int> group = ex::groupOf(list);
         if (group.isEmpty()) return items[std::size_t(list)] != 0;
         if (group.front() != list) return true;
-        return std::count_if(group.begin(), group.end(), [this](int member) {
-                   return items[std::size_t(member)] != 0;
-               }) == 1;
+        return std::count_if(group.begin(), group.end(),
+                             [this](int member) { return items[std::size_t(member)] != 0; }) == 1;
     }
     void reset() {
         label = ex::kCaption;

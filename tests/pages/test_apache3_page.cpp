@@ -379,7 +379,8 @@ private Q_SLOTS:
             QCOMPARE(clickRow(shownList(), row), QStringList{});
             const QStringList asked = ui::click(calculate_);
             got << u"row %1 asks [%2], shows %3"_s.arg(row).arg(asked.join(u'|'), label_->text());
-            if (rows[row].question.isEmpty()) label = ex::report(shown(ex::totalOf(ex::kAllFirst) * rows[row].weight), 12);
+            if (rows[row].question.isEmpty())
+                label = ex::report(shown(ex::totalOf(ex::kAllFirst) * rows[row].weight), 12);
             expected << u"row %1 asks [%2], shows %3"_s.arg(row).arg(rows[row].question, label);
         }
         QCOMPARE(got, expected);
@@ -409,7 +410,7 @@ private Q_SLOTS:
                 at << lists_[std::size_t(list)]->currentIndex();
             return at;
         };
-        QVERIFY(chooseAll(ex::kAllFirst)); // PaO2 <=49, obeys commands while conversing
+        QVERIFY(chooseAll(ex::kAllFirst));               // PaO2 <=49, obeys commands while conversing
         QCOMPARE(clickRow(listBox1_, 1), QStringList{}); // 1.11
         QCOMPARE(ui::click(calculate_), QStringList{});
         QCOMPARE(label_->text(), ex::report(u"180,93"_s, 12)); // 163

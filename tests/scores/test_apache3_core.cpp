@@ -198,7 +198,8 @@ private Q_SLOTS:
         QTest::newRow("pCO2 60 at pH 7.42") << ex::kPco2 << 9 << u">=60"_s << ex::kAcidBase[6][8];
         // One oxygenation answer, one neurological answer (an alert patient scored 9 before).
         QTest::newRow("A-aDO2 >=500 alone") << ex::kAado2 << 5 << u">=500"_s << 14;
-        QTest::newRow("obeys commands, converses (was 9)") << ex::kCommands << 1 << u"При сознат. беседе"_s << 0;
+        QTest::newRow("obeys commands, converses (was 9)")
+            << ex::kCommands << 1 << u"При сознат. беседе"_s << 0;
     }
     void correctedLists() {
         QFETCH(int, list);
@@ -225,7 +226,8 @@ private Q_SLOTS:
         QTest::newRow("PaO2 alone") << pao2 << commands << u"<result>"_s;
         QTest::newRow("A-aDO2 alone") << QList<int>{ex::kAado2} << commands << u"<result>"_s;
         QTest::newRow("no neurology") << pao2 << QList<int>{} << neurology;
-        QTest::newRow("commands and rigidity") << pao2 << QList<int>{ex::kCommands, ex::kRigidity} << neurology;
+        QTest::newRow("commands and rigidity")
+            << pao2 << QList<int>{ex::kCommands, ex::kRigidity} << neurology;
         QTest::newRow("all four neurological") << pao2 << ex::kOneOf[1] << neurology;
         QTest::newRow("flexion alone") << pao2 << QList<int>{ex::kFlexion} << u"<result>"_s;
     }
