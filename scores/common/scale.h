@@ -164,7 +164,8 @@ inline Reading read(const Scale &scale, const PickList &list, std::string_view t
                 return reading;
             }
             const std::string_view top = piece.substr(0, slash), bottom = piece.substr(slash + 1);
-            if (unfinished(top) || unfinished(bottom)) {
+            // An FiO2 of "0" is the start of "0,5".
+            if (unfinished(top) || unfinished(bottom) || bottom == "0") {
                 incomplete = true;
                 continue;
             }
@@ -173,7 +174,7 @@ inline Reading read(const Scale &scale, const PickList &list, std::string_view t
             if (pao2 && fraction && *pao2 >= kLowestPaO2 && *pao2 <= kHighestPaO2)
                 listValue = *pao2 / *fraction;
         } else {
-            if (unfinished(piece)) {
+            if (unfinished(piece) || (scale.reads == Reads::fraction && piece == "0")) {
                 incomplete = true;
                 continue;
             }
