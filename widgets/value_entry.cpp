@@ -254,6 +254,8 @@ void ValueEntry::hideTip() {
 }
 
 void ValueEntry::showMenu(const QPoint &globalPos) {
+    // Some platforms send both the menu key and a context menu event for it.
+    if (menu_ && menu_->isVisible()) return;
     if (!menu_) {
         menu_ = new QMenu(list_);
         menu_->setObjectName(QStringLiteral("UnitMenu"));

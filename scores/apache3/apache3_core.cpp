@@ -14,13 +14,6 @@ constexpr bool allListsWellFormed() {
     return true;
 }
 static_assert(allListsWellFormed());
-
-constexpr bool scalesFit() {
-    for (std::size_t i = 0; i < kListCount; ++i)
-        if (kScales[i] && !fits(*kScales[i], kLists[i].list)) return false;
-    return true;
-}
-static_assert(scalesFit());
 static_assert(kLists[input::pco2].list.size() == 1 + std::size(kAcidBase[0]));
 static_assert(kLists[input::ph].list.size() == 1 + std::size(kAcidBase));
 static_assert(std::size(tables::nonOperativeRows) == 55 && std::size(tables::operativeRows) == 39);

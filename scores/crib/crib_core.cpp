@@ -7,13 +7,6 @@ namespace crib {
 static_assert(std::all_of(kLists.begin(), kLists.end(),
                           [](const PickList &list) { return wellFormed(list) && !list.titled; }));
 
-constexpr bool scalesFit() {
-    for (std::size_t i = 0; i < kLists.size(); ++i)
-        if (kScales[i] && !fits(*kScales[i], kLists[i])) return false;
-    return true;
-}
-static_assert(scalesFit());
-
 Outcome<BandedScore> evaluate(const Choices &choices) {
     int index = 0;
     for (std::size_t list = 0; list < kLists.size(); ++list) {

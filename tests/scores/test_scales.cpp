@@ -108,6 +108,10 @@ private Q_SLOTS:
         QFETCH(int, position);
         const RangeList range = rangeLists()[position];
         const Scale &scale = *range.scale;
+        // Rising edges inside the possible range, every interval an item of the list. (A
+        // null scale pointer cannot be compared at compile time under the sanitizers, so the
+        // cores with category lists are checked here.)
+        QVERIFY(fits(scale, *range.list));
         const double margin = 1e-6 * std::max(1.0, std::abs(scale.highest));
         QVERIFY(at(scale, scale.lowest));
         QVERIFY(at(scale, scale.highest));
