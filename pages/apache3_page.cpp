@@ -1,6 +1,7 @@
 #include "pages/apache3_page.h"
 
 #include "pages/page_kit.h"
+#include "pages/value_lists.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 #include "widgets/glyph_button.h"
@@ -73,6 +74,7 @@ QComboBox *Apache3Page::pickList(QWidget *group, const char *name, looks::Rect r
     const apache3::ListDescription &description = apache3::kLists[input];
     QComboBox *list = pages::pickList(group, name, rect, description.list);
     if (!description.hint.empty()) list->setToolTip(looks::text(description.hint));
+    if (const Scale *scale = apache3::kScales[input]) pages::takeValues(list, *scale, description.list);
     lists_[input] = list;
     return list;
 }
@@ -176,8 +178,7 @@ void Apache3Page::onCalculate() {
 
 void Apache3Page::onReset() {
     resultLabel_->setText(kCaption);
-    for (QComboBox *list : lists_)
-        list->setCurrentIndex(0);
+    pages::resetLists(lists_);
     clearSelection(nonOperativeList_);
     clearSelection(operativeList_);
 }
