@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_window.h"
+#include "app/help_document.h"
 #include "app/platform/desktop_shell.h"
 #include "pages/apache3_page.h"
 #include "pages/child_glasgow_page.h"
@@ -12,7 +13,6 @@
 #include "widgets/speed_button.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -110,9 +110,11 @@ void TForm1::stepTab(int step) {
 }
 
 void TForm1::onHelp() {
-    // A bare name: the shell looks for it in the current working folder, not beside the program.
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sarvint.hlp"));
-    if (!QFileInfo(path).isFile() || !desktopShell().openDocument(path)) showQuestion(this, kHelpMissing);
+    // A "sarvint.hlp" of the current folder first, then the manual; a document the shell
+    // cannot show gives way to the next.
+    for (const QString &document : help::documents(QDir::currentPath(), help::programFolder()))
+        if (desktopShell().openDocument(document)) return;
+    showQuestion(this, kHelpMissing);
 }
 
 void TForm1::onAbout() {

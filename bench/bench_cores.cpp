@@ -56,4 +56,30 @@ void BM_ChildGlasgowEvaluate(benchmark::State &state) {
 }
 BENCHMARK(BM_ChildGlasgowEvaluate);
 
+// A value to its item: the longest scale (pH, 12 items), a value near its top.
+void BM_ValueToItem(benchmark::State &state) {
+    double value = 7.62;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        auto item = itemOf(apache3::scales::ph, value);
+        benchmark::DoNotOptimize(item);
+    }
+}
+BENCHMARK(BM_ValueToItem);
+
+// What the user typed, read: the worst of two pulses, a ratio, a creatinine in µmol/l.
+void BM_ReadTyped(benchmark::State &state, const Scale &scale, const PickList &list, std::string_view text,
+                  std::size_t unit) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        auto reading = read(scale, list, text, unit);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK_CAPTURE(BM_ReadTyped, pulse_worst_of_two, apache3::scales::pulse,
+                  apache3::kLists[apache3::input::pulse].list, "45 130", 0);
+BENCHMARK_CAPTURE(BM_ReadTyped, saps2_ratio, saps2::scales::oxygenation, saps2::kPhysiology[3], "80/0,5", 0);
+BENCHMARK_CAPTURE(BM_ReadTyped, creatinine_umol, apache3::scales::creatinine,
+                  apache3::kLists[apache3::input::creatinine].list, "106", 1);
+
 } // namespace

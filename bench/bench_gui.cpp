@@ -94,6 +94,25 @@ void BM_ChildGlasgowClick(benchmark::State &state) {
 }
 BENCHMARK(BM_ChildGlasgowClick)->Unit(benchmark::kMicrosecond);
 
+// Typing a pulse into its closed list and pressing Enter: every key read, the tip shown, the
+// item chosen.
+void BM_TypeValue(benchmark::State &state) {
+    auto form = shownOn(0);
+    auto *pulse = named<QComboBox>(form.get(), "ComboBox1");
+    pulse->setFocus();
+    for (auto _ : state) {
+        QTest::keyClicks(pulse, QStringLiteral("123"));
+        QTest::keyClick(pulse, Qt::Key_Return);
+        state.PauseTiming();
+        pulse->setCurrentIndex(0);
+        state.ResumeTiming();
+    }
+    QTest::keyClicks(pulse, QStringLiteral("123"));
+    QTest::keyClick(pulse, Qt::Key_Return);
+    if (pulse->currentIndex() != 6) state.SkipWithError("the typed pulse chose no item");
+}
+BENCHMARK(BM_TypeValue)->Unit(benchmark::kMicrosecond);
+
 void BM_StartUp(benchmark::State &state) {
     for (auto _ : state) {
         auto form = startUp();

@@ -1,6 +1,7 @@
 #include "pages/apache3_page.h"
 
 #include "pages/page_kit.h"
+#include "pages/value_lists.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 #include "widgets/glyph_button.h"
@@ -73,6 +74,7 @@ QComboBox *Apache3Page::pickList(QWidget *group, const char *name, looks::Rect r
     const apache3::ListDescription &description = apache3::kLists[input];
     QComboBox *list = pages::pickList(group, name, rect, description.list);
     if (!description.hint.empty()) list->setToolTip(looks::text(description.hint));
+    if (const Scale *scale = apache3::kScales[input]) pages::takeValues(list, *scale, description.list);
     lists_[input] = list;
     return list;
 }
@@ -127,6 +129,15 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     auto *calculate = looks::glyphButton(panel, "BitBtn1", {597, 296, 76, 33}, GlyphButton::Kind::Calculate);
     auto *reset = looks::glyphButton(panel, "BitBtn2", {597, 336, 77, 33}, GlyphButton::Kind::Reset);
 
+    // Choosing an answer in one list of a group puts the group's other lists back to their titles.
+    for (const auto &group : apache3::kOneOfGroups)
+        for (std::size_t member : group)
+            connect(lists_[member], &QComboBox::currentIndexChanged, this, [this, group, member](int index) {
+                if (index <= 0) return;
+                for (std::size_t other : group)
+                    if (other != member) lists_[other]->setCurrentIndex(0);
+            });
+
     // Starting state before any handler is connected: non-operative patients, their list shown.
     nonOperativeButton_->setChecked(true);
     operativeList_->hide();
@@ -166,8 +177,7 @@ void Apache3Page::onCalculate() {
 
 void Apache3Page::onReset() {
     resultLabel_->setText(kCaption);
-    for (QComboBox *list : lists_)
-        list->setCurrentIndex(0);
+    pages::resetLists(lists_);
     clearSelection(nonOperativeList_);
     clearSelection(operativeList_);
 }

@@ -1,6 +1,7 @@
 #include "pages/crib_apgar_page.h"
 
 #include "pages/page_kit.h"
+#include "pages/value_lists.h"
 #include "widgets/form_looks.h"
 #include "widgets/jpeg_picture.h"
 
@@ -42,6 +43,8 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
                                       const char *name, looks::Rect rect) {
         auto *box = looks::groupBox(top, groupName, group, looks::text(crib::kLists[list].caption));
         cribLists_[list] = pages::pickList(box, name, rect, crib::kLists[list]);
+        if (const Scale *scale = crib::kScales[list])
+            pages::takeValues(cribLists_[list], *scale, crib::kLists[list]);
     };
     cribList(0, "GroupBox6", {8, 31, 201, 73}, "ComboBox24", {19, 24, 161, 21});
     cribList(1, "GroupBox7", {8, 111, 201, 72}, "ComboBox25", {16, 24, 167, 21});
@@ -128,8 +131,7 @@ void CribApgarPage::onCalculateCrib() {
 
 void CribApgarPage::onResetCrib() {
     setAlarmFrame(false);
-    for (QComboBox *list : cribLists_)
-        list->setCurrentIndex(0);
+    pages::resetLists(cribLists_);
     resultLabel_->setText(kCribHeading);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/saps2_glasgow_page.h"
 
 #include "pages/page_kit.h"
+#include "pages/value_lists.h"
 #include "scores/glasgow/glasgow_core.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
@@ -36,6 +37,7 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
                                             const char *name, int listTop) {
         auto *box = looks::groupBox(top, groupName, group, looks::text(saps2::kPhysiology[list].caption));
         physiologyLists_[list] = pages::pickList(box, name, {16, listTop, 145, 21}, saps2::kPhysiology[list]);
+        pages::takeValues(physiologyLists_[list], *saps2::kPhysiologyScales[list], saps2::kPhysiology[list]);
     };
     physiologyList(0, "GroupBox12", {16, 36, 185, 49}, "ComboBox35", 16);
     physiologyList(1, "GroupBox13", {16, 88, 185, 49}, "ComboBox36", 16);
@@ -52,6 +54,7 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
     admissionList_ = titledList(titled, "ComboBox46", 16, saps2::kAdmission);
     chronicList_ = titledList(titled, "ComboBox47", 52, saps2::kChronic);
     ageList_ = titledList(titled, "ComboBox48", 89, saps2::kAge);
+    pages::takeValues(ageList_, *saps2::kAgeScale, saps2::kAge);
     eyeList_ = titledList(titled, "ComboBox49", 126, glasgow::kEye);
     motorList_ = titledList(titled, "ComboBox50", 163, glasgow::kMotor);
     verbalList_ = titledList(titled, "ComboBox51", 206, glasgow::kVerbal);
@@ -119,8 +122,7 @@ void Saps2GlasgowPage::onCalculateSaps() {
 void Saps2GlasgowPage::onResetSaps() {
     sapsLabel_->setText(kSapsCaption);
     glasgowLabel_->setText(kGlasgowCaption);
-    for (QComboBox *list : sapsLists())
-        list->setCurrentIndex(0);
+    pages::resetLists(sapsLists());
     for (QComboBox *list : glasgowLists())
         list->setCurrentIndex(0);
 }

@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream
   imagemagick librsvg2-bin
   file dpkg-dev
+  tidy
   lintian
   dbus at-spi2-core python3-pyatspi xdotool
 )

@@ -14,13 +14,28 @@ set(expected
   share/icons/hicolor/scalable/apps/org.quorvel.Sarvint.svg
   share/doc/sarvint/copyright
   share/doc/sarvint/changelog.gz
-  share/man/man1/sarvint.1.gz)
+  share/man/man1/sarvint.1.gz
+  share/sarvint/sarvint-manual.html)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quorvel.Sarvint.png)
 endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${STAGE}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+# The help command looks for the manual in share/sarvint beside the program's bin folder; the
+# pictures it names are installed with it.
+file(READ "${STAGE}/share/sarvint/sarvint-manual.html" manual)
+string(REGEX MATCHALL "src=\"[^\"]+\"" pictures "${manual}")
+if(NOT pictures)
+  message(FATAL_ERROR "the installed manual names no pictures")
+endif()
+foreach(picture IN LISTS pictures)
+  string(REGEX REPLACE "^src=\"(.*)\"$" "\\1" picture "${picture}")
+  if(NOT EXISTS "${STAGE}/share/sarvint/${picture}")
+    message(FATAL_ERROR "the installed manual's picture is missing: ${picture}")
   endif()
 endforeach()
 

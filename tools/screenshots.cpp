@@ -48,6 +48,20 @@ int main(int argc, char *argv[]) {
         save(form.get(), out.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(tabs[i]))));
     }
 
+    // A typed value and its tip. The tip is a window of its own, so this one is taken from the
+    // screen.
+    pages->setCurrentIndex(0);
+    if (auto *pulse = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
+        pulse->setFocus();
+        QTest::keyClicks(pulse, QStringLiteral("45 130"));
+        QTest::qWait(100);
+        const QRect area = form->frameGeometry();
+        form->screen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(out.filePath(QStringLiteral("tab1-apache3-typed-value.png")));
+        QTest::keyClick(pulse, Qt::Key_Escape);
+    }
+
     // A few results, to see that the longest texts fit their labels.
     pages->setCurrentIndex(0);
     for (int n = 1; n <= 23; ++n)

@@ -1,6 +1,8 @@
 #include "scores/apache3/apache3_core.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace apache3 {
 
@@ -24,14 +26,37 @@ constexpr bool diagnosisRowsWellFormed(const DiagnosisList &list) {
 }
 static_assert(diagnosisRowsWellFormed(kNonOperative) && diagnosisRowsWellFormed(kOperative));
 
+// The one-of group that a list belongs to, or nullptr.
+constexpr const std::span<const std::size_t> *groupOf(std::size_t list) {
+    for (const auto &group : kOneOfGroups)
+        if (std::find(group.begin(), group.end(), list) != group.end()) return &group;
+    return nullptr;
+}
+
+constexpr bool groupsWellFormed() {
+    for (const auto &group : kOneOfGroups)
+        for (std::size_t list : group)
+            if (kLists[list].list.question != kLists[group.front()].list.question) return false;
+    return true;
+}
+static_assert(groupsWellFormed(), "the members of a group ask one question");
+
 } // namespace
 
 Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow) {
-    std::array<std::size_t, kListCount> chosen{};
+    std::array<std::optional<std::size_t>, kListCount> chosen{};
+    for (std::size_t i = 0; i < kListCount; ++i)
+        chosen[i] = kLists[i].list.choice(items[i]);
     for (std::size_t i = 0; i < kListCount; ++i) {
-        const auto item = kLists[i].list.choice(items[i]);
-        if (!item) return kLists[i].list.notChosen();
-        chosen[i] = *item;
+        if (const auto *group = groupOf(i)) {
+            // Asked where its first list stands; two answers at once are no answer either.
+            if (i != group->front()) continue;
+            const auto answered = std::count_if(group->begin(), group->end(),
+                                                [&chosen](std::size_t list) { return chosen[list]; });
+            if (answered != 1) return kLists[i].list.notChosen();
+        } else if (!chosen[i]) {
+            return kLists[i].list.notChosen();
+        }
     }
 
     const DiagnosisList &diagnoses = diagnosisList(category);
@@ -40,9 +65,9 @@ Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category cate
     const DiagnosisRow &row = diagnoses.rows[static_cast<std::size_t>(selectedRow)];
     if (row.isHeader()) return Question{row.headerQuestion};
 
-    int total = acidBasePoints(chosen[input::ph], chosen[input::pco2]);
+    int total = acidBasePoints(*chosen[input::ph], *chosen[input::pco2]);
     for (std::size_t i = 0; i < kListCount; ++i)
-        if (i != input::ph && i != input::pco2) total += kLists[i].list.pointsAt(chosen[i]);
+        if (i != input::ph && i != input::pco2 && chosen[i]) total += kLists[i].list.pointsAt(*chosen[i]);
 
     const double weighted = static_cast<double>(total) * row.weight;
     return Result{total, row.weight, weighted, bandOf(kBands, weighted)};

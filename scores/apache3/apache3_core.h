@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/scale.h"
 
 namespace apache3 {
 
@@ -29,14 +30,15 @@ inline constexpr std::string_view pulseItems[] = {"Пульс",   "<=39",    "40
                                                   "110-119", "120-139", "140-154", ">=155"};
 inline constexpr int pulsePoints[] = {0, 8, 5, 0, 1, 5, 7, 13, 17};
 inline constexpr std::string_view meanPressureItems[] = {
-    "Среднее АД", "<=39", "40-59", "60-69", "70-79", "80-99", "100-119", "120-139", "140-154", ">=155"};
+    "Среднее АД", "<=39", "40-59", "60-69", "70-79", "80-99", "100-119", "120-129", "130-139", ">=140"};
 inline constexpr int meanPressurePoints[] = {0, 23, 15, 7, 6, 0, 4, 7, 9, 10};
 inline constexpr std::string_view temperatureItems[] = {
     "Температура в цельс.", "<=32.9", "33-33.4", "33.5-33.9", "34-34.9", "35-35.9", "36-39.9", ">=40"};
 inline constexpr int temperaturePoints[] = {0, 20, 16, 13, 8, 2, 0, 4};
-inline constexpr std::string_view respirationItems[] = {"ЧДД в мин", "На ИВЛ", "<=5",   "6-11",  "12-13",
-                                                        "14-24",     "25-34",  "35-39", "40-49", ">=50"};
-inline constexpr int respirationPoints[] = {0, 8, 17, 8, 7, 0, 6, 9, 11, 18};
+// A ventilated patient breathing 6 to 12 a minute scores nothing for the rate.
+inline constexpr std::string_view respirationItems[] = {
+    "ЧДД в мин", "ИВЛ, ЧДД 6-12", "<=5", "6-11", "12-13", "14-24", "25-34", "35-39", "40-49", ">=50"};
+inline constexpr int respirationPoints[] = {0, 0, 17, 8, 7, 0, 6, 9, 11, 18};
 inline constexpr std::string_view oxygenTensionItems[] = {"Ра кислор. мм.рт.ст.", "<=49", "50-69", "70-79",
                                                           ">=80"};
 inline constexpr int oxygenTensionPoints[] = {0, 15, 5, 2, 0};
@@ -54,15 +56,18 @@ inline constexpr int whiteCellsPoints[] = {0, 19, 5, 0, 1, 5};
 inline constexpr std::string_view creatinineItems[] = {"Креатинин мг%", "<0.5", "0.5-1.4", "1.5-1.94",
                                                        ">=1.95"};
 inline constexpr int creatininePoints[] = {0, 3, 0, 4, 7};
+// Blood urea nitrogen: non-protein nitrogen, normally 20-40 mg%, would score as if raised.
 inline constexpr std::string_view nitrogenItems[] = {
-    "Остаточный азот мг%", "<=16.9", "17-19", "20-39", "40-79", ">=80"};
+    "Азот мочевины мг%", "<=16.9", "17-19", "20-39", "40-79", ">=80"};
 inline constexpr int nitrogenPoints[] = {0, 0, 2, 7, 11, 12};
 inline constexpr std::string_view sodiumItems[] = {"Na ммоль/л", "<=119", "120-134", "135-154", ">=155"};
 inline constexpr int sodiumPoints[] = {0, 3, 2, 0, 4};
-inline constexpr std::string_view proteinItems[] = {"Белок г/л", "<=19", "20-24", "25-44", ">=45"};
-inline constexpr int proteinPoints[] = {0, 11, 6, 0, 4};
-inline constexpr std::string_view bilirubinItems[] = {"Билирубин мг%", "<=19",  "20-29",
-                                                      "30-49",         "50-79", ">=80"};
+// Albumin, not total protein (normally 65-85 g/l).
+inline constexpr std::string_view albuminItems[] = {"Альбумин г/л", "<=19", "20-24", "25-44", ">=45"};
+inline constexpr int albuminPoints[] = {0, 11, 6, 0, 4};
+// The edges of 2.0, 3.0, 5.0 and 8.0 mg/dl, in the µmol/l that laboratories report.
+inline constexpr std::string_view bilirubinItems[] = {"Билирубин мкмоль/л", "<34.2",      "34.2-51.2",
+                                                      "51.3-85.4",          "85.5-136.7", ">=136.8"};
 inline constexpr int bilirubinPoints[] = {0, 0, 5, 6, 8, 16};
 inline constexpr std::string_view glucoseItems[] = {"Глюкоза мг%", "<=39",    "40-59",
                                                     "60-199",      "200-349", ">=350"};
@@ -70,7 +75,7 @@ inline constexpr int glucosePoints[] = {0, 8, 9, 0, 3, 5};
 
 // pCO2 and pH carry no points of their own: the pair is read in the acid-base table.
 inline constexpr std::string_view pco2Items[] = {"pCO2",  "<25",   "25-29", "30-34", "35-39",
-                                                 "40-44", "45-49", "50-54", "55-60", ">60"};
+                                                 "40-44", "45-49", "50-54", "55-59", ">=60"};
 inline constexpr int pco2Points[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::string_view phItems[] = {
     "pH",        "<7.15",     "7.15-7.19", "7.20-7.24", "7.25-7.29", "7.30-7.34", "7.35-7.39",
@@ -102,6 +107,9 @@ inline constexpr int chronicPoints[] = {0, 23, 16, 13, 11, 10, 10, 4, 0};
 
 } // namespace tables
 
+// Each neurological list is one motor response: the patient has exactly one.
+inline constexpr std::string_view kNeurologyQuestion = "оцените неврологический статус!";
+
 // ComboBox1 to ComboBox23, in the order of their numbers (the order in which they are checked).
 inline constexpr std::array<ListDescription, kListCount> kLists = {{
     {PickList::withTitle(tables::pulseItems, tables::pulsePoints, "чсс?"), "Пульс"},
@@ -111,33 +119,123 @@ inline constexpr std::array<ListDescription, kListCount> kLists = {{
     {PickList::withTitle(tables::respirationItems, tables::respirationPoints, "ЧДД?"), "ЧДД в мин"},
     {PickList::withTitle(tables::oxygenTensionItems, tables::oxygenTensionPoints, "кислорода?"),
      "Ра О2 мм.рт.ст."},
-    {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints, "АаРО2?"),
-     "АаРО2 при FiO2>0.5мм.рт.ст."},
+    {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints, "кислорода?"),
+     "АаDO2: при ИВЛ и FiO2>=0,5"},
     {PickList::withTitle(tables::haematocritItems, tables::haematocritPoints, "гематокрит?"), "Гематокрит"},
     {PickList::withTitle(tables::urineItems, tables::urinePoints, "количество мочи?"), "Диурез мл/сут"},
     {PickList::withTitle(tables::whiteCellsItems, tables::whiteCellsPoints, "количество лейкоцитов?"),
      "Лейкоциты тыс мм3"},
     {PickList::withTitle(tables::creatinineItems, tables::creatininePoints, "определитесь с креатинином!"),
      "Креатинин мг%"},
-    {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints, "остаточный азот?"),
-     "Остаточный азот мг%"},
+    {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints, "азот мочевины?"),
+     "Азот мочевины мг%"},
     {PickList::withTitle(tables::sodiumItems, tables::sodiumPoints, "количество Na?"), "Na ммоль/л"},
-    {PickList::withTitle(tables::proteinItems, tables::proteinPoints, "белок?"), "Белок г/л"},
-    {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"), "Билирубин мг%"},
+    {PickList::withTitle(tables::albuminItems, tables::albuminPoints, "альбумин?"), "Альбумин г/л"},
+    {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints, "билирубин?"),
+     "Билирубин мкмоль/л"},
     {PickList::withTitle(tables::glucoseItems, tables::glucosePoints, "количество глюкозы?"), "Глюкоза мг%"},
     {PickList::withTitle(tables::pco2Items, tables::pco2Points, "количество рСО2?"), "рСО2"},
     {PickList::withTitle(tables::phItems, tables::phPoints, "оцените pH?"), "рН"},
-    {PickList::withTitle(tables::commandsItems, tables::commandsPoints, "оцените выполнение команд!"), ""},
-    {PickList::withTitle(tables::localisesItems, tables::localisesPoints, "оцените локализацию боли!"), ""},
-    {PickList::withTitle(tables::flexionItems, tables::flexionPoints, "оцените сопротивление сгибанию!"), ""},
-    {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints,
-                         "оцените децеребрационную ригидность!"),
-     ""},
+    {PickList::withTitle(tables::commandsItems, tables::commandsPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::localisesItems, tables::localisesPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::flexionItems, tables::flexionPoints, kNeurologyQuestion), ""},
+    {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::ageItems, tables::agePoints, "Оцените возраст?"), ""},
     {PickList::withTitle(tables::chronicItems, tables::chronicPoints,
                          "Оцените наличие хронической патологии!"),
      ""},
 }};
+
+// The numbers behind the range lists: every item runs from its own lower edge up to the next
+// item's, as the published score reads its ranges; the possible ranges take any living patient.
+namespace scales {
+inline constexpr Unit beatsPerMinute[] = {{"уд/мин"}};
+inline constexpr Unit mmHg[] = {{"мм рт. ст."}};
+inline constexpr Unit celsius[] = {{"°C"}};
+inline constexpr Unit perMinute[] = {{"в мин"}};
+inline constexpr Unit percent[] = {{"%"}};
+inline constexpr Unit mlPerDay[] = {{"мл/сут"}};
+inline constexpr Unit thousandsPerMm3[] = {{"тыс/мм³"}};
+inline constexpr Unit creatinineUnits[] = {{"мг%"}, {"мкмоль/л", 1.0, 88.4}};
+inline constexpr Unit nitrogenUnits[] = {{"мг%"}, {"ммоль/л мочевины", 2.8}};
+inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
+inline constexpr Unit albuminUnits[] = {{"г/л"}, {"г/дл", 10.0}};
+inline constexpr Unit bilirubinUnits[] = {{"мкмоль/л"}, {"мг/дл", 17.1}};
+inline constexpr Unit glucoseUnits[] = {{"мг%"}, {"ммоль/л", 18.0}};
+inline constexpr Unit noUnit[] = {{""}};
+inline constexpr Unit years[] = {{"лет"}};
+
+inline constexpr double pulseEdges[] = {40, 50, 100, 110, 120, 140, 155};
+inline constexpr double meanPressureEdges[] = {40, 60, 70, 80, 100, 120, 130, 140};
+inline constexpr double temperatureEdges[] = {33, 33.5, 34, 35, 36, 40};
+inline constexpr double respirationEdges[] = {6, 12, 14, 25, 35, 40, 50};
+inline constexpr double oxygenTensionEdges[] = {50, 70, 80};
+inline constexpr double oxygenGradientEdges[] = {100, 250, 350, 500};
+inline constexpr double haematocritEdges[] = {41, 50};
+inline constexpr double urineEdges[] = {400, 600, 900, 1500, 2000, 4000};
+inline constexpr double whiteCellsEdges[] = {1, 3, 20, 25};
+inline constexpr double creatinineEdges[] = {0.5, 1.5, 1.95};
+inline constexpr double nitrogenEdges[] = {17, 20, 40, 80};
+inline constexpr double sodiumEdges[] = {120, 135, 155};
+inline constexpr double albuminEdges[] = {20, 25, 45};
+inline constexpr double bilirubinEdges[] = {34.2, 51.3, 85.5, 136.8};
+inline constexpr double glucoseEdges[] = {40, 60, 200, 350};
+inline constexpr double pco2Edges[] = {25, 30, 35, 40, 45, 50, 55, 60};
+inline constexpr double phEdges[] = {7.15, 7.20, 7.25, 7.30, 7.35, 7.40, 7.45, 7.50, 7.55, 7.60, 7.65};
+inline constexpr double ageEdges[] = {45, 60, 65, 70, 75, 85};
+
+constexpr Scale rising(std::span<const double> edges, double lowest, double highest,
+                       std::span<const Unit> units, std::size_t firstItem = 1) {
+    return {edges, firstItem, false, EdgeBelongs::above, lowest, highest, units};
+}
+
+inline constexpr Scale pulse = rising(pulseEdges, 0, 300, beatsPerMinute);
+inline constexpr Scale meanPressure = rising(meanPressureEdges, 0, 300, mmHg);
+inline constexpr Scale temperature = rising(temperatureEdges, 10, 45, celsius);
+// Item 1, a ventilated patient breathing 6 to 12 a minute, is chosen by hand.
+inline constexpr Scale respiration = rising(respirationEdges, 0, 100, perMinute, 2);
+inline constexpr Scale oxygenTension = rising(oxygenTensionEdges, 10, 800, mmHg);
+inline constexpr Scale oxygenGradient = rising(oxygenGradientEdges, 0, 800, mmHg);
+inline constexpr Scale haematocrit = rising(haematocritEdges, 5, 80, percent);
+inline constexpr Scale urine = rising(urineEdges, 0, 20000, mlPerDay);
+inline constexpr Scale whiteCells = rising(whiteCellsEdges, 0, 1000, thousandsPerMm3);
+inline constexpr Scale creatinine = rising(creatinineEdges, 0.05, 40, creatinineUnits);
+inline constexpr Scale nitrogen = rising(nitrogenEdges, 0.5, 300, nitrogenUnits);
+inline constexpr Scale sodium = rising(sodiumEdges, 80, 200, mmolPerL);
+inline constexpr Scale albumin = rising(albuminEdges, 5, 70, albuminUnits);
+inline constexpr Scale bilirubin = rising(bilirubinEdges, 0, 1500, bilirubinUnits);
+inline constexpr Scale glucose = rising(glucoseEdges, 5, 3000, glucoseUnits);
+inline constexpr Scale pco2 = {pco2Edges, 1, false, EdgeBelongs::above, 5, 200, mmHg, Reads::value, false};
+inline constexpr Scale ph = {phEdges, 1, false, EdgeBelongs::above, 6.5, 8.0, noUnit, Reads::value, false};
+inline constexpr Scale age = rising(ageEdges, 0, 120, years);
+} // namespace scales
+
+// The scale of each list of kLists; nullptr where the list holds categories.
+inline constexpr std::array<const Scale *, kListCount> kScales = {
+    &scales::pulse,
+    &scales::meanPressure,
+    &scales::temperature,
+    &scales::respiration,
+    &scales::oxygenTension,
+    &scales::oxygenGradient,
+    &scales::haematocrit,
+    &scales::urine,
+    &scales::whiteCells,
+    &scales::creatinine,
+    &scales::nitrogen,
+    &scales::sodium,
+    &scales::albumin,
+    &scales::bilirubin,
+    &scales::glucose,
+    &scales::pco2,
+    &scales::ph,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &scales::age,
+    nullptr,
+};
 
 // Positions in kLists, which are also the lists' numbers less one.
 namespace input {
@@ -168,6 +266,15 @@ enum : std::size_t {
 };
 } // namespace input
 static_assert(input::chronicDisease + 1 == kListCount);
+
+// Lists of which a patient has exactly one answer: choosing in one puts the others back to their
+// titles, and the group's question (that of each member) is asked while none is chosen.
+// Oxygenation is scored by the A-aDO2 for a ventilated patient at FiO2 >= 0.5, by the PaO2
+// otherwise; the neurological lists are the motor responses.
+inline constexpr std::size_t kOxygenation[] = {input::oxygenTension, input::oxygenGradient};
+inline constexpr std::size_t kNeurology[] = {input::obeysCommands, input::localisesPain, input::flexion,
+                                             input::rigidity};
+inline constexpr std::span<const std::size_t> kOneOfGroups[] = {kOxygenation, kNeurology};
 
 // Acid-base points, [pH item - 1][pCO2 item - 1].
 inline constexpr int kAcidBase[12][9] = {

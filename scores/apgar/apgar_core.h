@@ -14,7 +14,7 @@ namespace apgar {
 inline constexpr int kPoints[] = {0, 0, 1, 2};
 
 inline constexpr std::string_view kHeartRateItems[] = {"ЧСС", "Отсутствует", "Менее 100/мин",
-                                                       "Более 100.мин"};
+                                                       "100/мин и более"};
 inline constexpr std::string_view kBreathingItems[] = {"Дыхание", "Отсутствует", "Медленное, нерегул.",
                                                        "Хорошее, крик"};
 inline constexpr std::string_view kMuscleToneItems[] = {"Мышечный тонус", "Слабый", "Сгибает конечности",

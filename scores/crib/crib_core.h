@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/scale.h"
 
 // CRIB, the newborn's clinical risk index: six lists without a title item (item 0 is a real
 // value), summed into an index of 0 to 23 with a mortality estimate.
@@ -38,6 +39,34 @@ inline constexpr std::array<PickList, 6> kLists = {
     PickList::withoutTitle("мах избыток оснований первые 12ч", kBaseExcessItems, kBaseExcessPoints),
     PickList::withoutTitle("миним FiO2 первые 12ч", kMinFiO2Items, kMinFiO2Points),
     PickList::withoutTitle("мах FiO2 в первые 12ч", kMaxFiO2Items, kMaxFiO2Points),
+};
+
+// The numbers behind the range lists. The items stand from the highest values down, and each
+// edge belongs to the item below it, as "<=700", "<=24", "<=-15.0" and "<=0.40" say.
+namespace scales {
+inline constexpr Unit grams[] = {{"г"}};
+inline constexpr Unit weeks[] = {{"нед."}};
+inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
+inline constexpr Unit fraction[] = {{""}};
+inline constexpr double birthWeightEdges[] = {700, 850, 1350};
+inline constexpr double gestationEdges[] = {24};
+inline constexpr double baseExcessEdges[] = {-15, -10, -7};
+inline constexpr double minFiO2Edges[] = {0.40, 0.60, 0.90};
+inline constexpr double maxFiO2Edges[] = {0.40, 0.80, 0.90};
+inline constexpr Scale birthWeight = {birthWeightEdges, 0, true, EdgeBelongs::below, 200, 7000, grams};
+inline constexpr Scale gestation = {gestationEdges, 0, true, EdgeBelongs::below, 18, 45, weeks};
+inline constexpr Scale baseExcess = {baseExcessEdges, 0, true, EdgeBelongs::below, -40, 30, mmolPerL};
+// FiO2 rises with the items; a fraction is never above 1 and a per cent never below 21.
+inline constexpr Scale minFiO2 = {minFiO2Edges, 0,   false,    EdgeBelongs::below,
+                                  0.21,         1.0, fraction, Reads::fraction};
+inline constexpr Scale maxFiO2 = {maxFiO2Edges, 0,   false,    EdgeBelongs::below,
+                                  0.21,         1.0, fraction, Reads::fraction};
+} // namespace scales
+
+// The scale of each list of kLists; nullptr where the list holds categories.
+inline constexpr std::array<const Scale *, kLists.size()> kScales = {
+    &scales::birthWeight, &scales::gestation, nullptr,
+    &scales::baseExcess,  &scales::minFiO2,   &scales::maxFiO2,
 };
 
 inline constexpr int kHighestIndex = 23;

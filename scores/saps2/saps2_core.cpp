@@ -11,6 +11,13 @@ constexpr bool tablesWellFormed() {
     return wellFormed(kAdmission) && wellFormed(kChronic) && wellFormed(kAge);
 }
 static_assert(tablesWellFormed());
+
+constexpr bool scalesFit() {
+    for (std::size_t i = 0; i < kPhysiology.size(); ++i)
+        if (!fits(*kPhysiologyScales[i], kPhysiology[i])) return false;
+    return fits(*kAgeScale, kAge);
+}
+static_assert(scalesFit());
 } // namespace
 
 Outcome<Result> evaluate(const Inputs &inputs) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/scale.h"
 #include "scores/glasgow/glasgow_core.h"
 
 // SAPS II: eleven physiology lists that always hold a scored range, three titled lists
@@ -19,8 +20,9 @@ inline constexpr std::string_view kPressureItems[] = {"<70", "70-99", "100-199",
 inline constexpr int kPressurePoints[] = {13, 5, 0, 2};
 inline constexpr std::string_view kTemperatureItems[] = {"<39", ">=39"};
 inline constexpr int kTemperaturePoints[] = {0, 3};
-inline constexpr std::string_view kOxygenationItems[] = {"<100", "100-199", ">=200"};
-inline constexpr int kOxygenationPoints[] = {11, 9, 6};
+// The ratio counts only under ventilation or CPAP.
+inline constexpr std::string_view kOxygenationItems[] = {"<100", "100-199", ">=200", "без ИВЛ/CPAP"};
+inline constexpr int kOxygenationPoints[] = {11, 9, 6, 0};
 inline constexpr std::string_view kWhiteCellItems[] = {"<1", "1-19.9", ">19.9"};
 inline constexpr int kWhiteCellPoints[] = {12, 0, 3};
 inline constexpr std::string_view kUreaItems[] = {"<10", "10-29.9", ">29.9"};
@@ -39,7 +41,7 @@ inline constexpr int kUrinePoints[] = {11, 4, 0};
 // ComboBox35 to ComboBox45, in that order, named by the captions of their group boxes.
 inline constexpr std::array<PickList, 11> kPhysiology = {
     PickList::withoutTitle("ЧСС/мин", kHeartRateItems, kHeartRatePoints),
-    PickList::withoutTitle("среднее АД", kPressureItems, kPressurePoints),
+    PickList::withoutTitle("систолическое АД", kPressureItems, kPressurePoints),
     PickList::withoutTitle("температура тела", kTemperatureItems, kTemperaturePoints),
     PickList::withoutTitle("РаО2/FiO2", kOxygenationItems, kOxygenationPoints),
     PickList::withoutTitle("количество лейкоцитов", kWhiteCellItems, kWhiteCellPoints),
@@ -47,12 +49,12 @@ inline constexpr std::array<PickList, 11> kPhysiology = {
     PickList::withoutTitle("К сыворотки ммоль/л", kPotassiumItems, kPotassiumPoints),
     PickList::withoutTitle("Na сыворотки ммоль/л", kSodiumItems, kSodiumPoints),
     PickList::withoutTitle("HCO3 ммоль/л", kBicarbonateItems, kBicarbonatePoints),
-    PickList::withoutTitle("Билирубин сыв. ммоль/л", kBilirubinItems, kBilirubinPoints),
+    PickList::withoutTitle("Билирубин сыв. мкмоль/л", kBilirubinItems, kBilirubinPoints),
     PickList::withoutTitle("Суточный диурез мл/сут", kUrineItems, kUrinePoints),
 };
 
-inline constexpr std::string_view kAdmissionItems[] = {
-    "Тип поступления", "В плановом порядке", "Экстренное терапевтическое", "Экстренное хирургическое "};
+inline constexpr std::string_view kAdmissionItems[] = {"Тип поступления", "Плановое хирургическое",
+                                                       "Терапевтическое", "Экстренное хирургическое "};
 inline constexpr int kAdmissionPoints[] = {0, 0, 6, 8};
 inline constexpr PickList kAdmission =
     PickList::withTitle(kAdmissionItems, kAdmissionPoints, "тип поступления?");
@@ -77,6 +79,60 @@ inline constexpr Band<Verdict> kPrognoses[] = {
     {89, {" прогноз неблагоприятен"}},
     {std::numeric_limits<double>::infinity(), {" максимальная летальность"}},
 };
+
+// The numbers behind the range lists: every item runs from its own lower edge up to the next
+// item's, as the published score reads its ranges; the possible ranges take any living patient.
+namespace scales {
+inline constexpr Unit beatsPerMinute[] = {{"уд/мин"}};
+inline constexpr Unit mmHg[] = {{"мм рт. ст."}};
+inline constexpr Unit celsius[] = {{"°C"}};
+inline constexpr Unit thousandsPerMm3[] = {{"тыс/мм³"}};
+inline constexpr Unit ureaUnits[] = {{"ммоль/л"}, {"мг/дл азота мочевины", 1.0, 2.8}};
+inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
+inline constexpr Unit bilirubinUnits[] = {{"мкмоль/л"}, {"мг/дл", 17.1}};
+inline constexpr Unit mlPerDay[] = {{"мл/сут"}};
+inline constexpr Unit years[] = {{"лет"}};
+inline constexpr double heartRateEdges[] = {40, 70, 120, 160};
+inline constexpr double pressureEdges[] = {70, 100, 200};
+inline constexpr double temperatureEdges[] = {39};
+inline constexpr double oxygenationEdges[] = {100, 200};
+inline constexpr double whiteCellEdges[] = {1, 20};
+inline constexpr double ureaEdges[] = {10, 30};
+inline constexpr double potassiumEdges[] = {3, 5};
+inline constexpr double sodiumEdges[] = {125, 145};
+inline constexpr double bicarbonateEdges[] = {15, 20};
+inline constexpr double bilirubinEdges[] = {68.4, 102.6};
+inline constexpr double urineEdges[] = {500, 1000};
+inline constexpr double ageEdges[] = {40, 60, 70, 75, 80};
+
+constexpr Scale rising(std::span<const double> edges, double lowest, double highest,
+                       std::span<const Unit> units, std::size_t firstItem = 0, Reads reads = Reads::value) {
+    return {edges, firstItem, false, EdgeBelongs::above, lowest, highest, units, reads};
+}
+
+inline constexpr Scale heartRate = rising(heartRateEdges, 0, 300, beatsPerMinute);
+inline constexpr Scale pressure = rising(pressureEdges, 0, 350, mmHg);
+inline constexpr Scale temperature = rising(temperatureEdges, 10, 45, celsius);
+// The ratio, or PaO2 over FiO2; "без ИВЛ/CPAP" is chosen by hand.
+inline constexpr Scale oxygenation =
+    rising(oxygenationEdges, kLowestPaO2, kHighestPaO2 / 0.21, mmHg, 0, Reads::ratio);
+inline constexpr Scale whiteCells = rising(whiteCellEdges, 0, 1000, thousandsPerMm3);
+inline constexpr Scale urea = rising(ureaEdges, 0.2, 150, ureaUnits);
+inline constexpr Scale potassium = rising(potassiumEdges, 1, 12, mmolPerL);
+inline constexpr Scale sodium = rising(sodiumEdges, 80, 200, mmolPerL);
+inline constexpr Scale bicarbonate = rising(bicarbonateEdges, 1, 60, mmolPerL);
+inline constexpr Scale bilirubin = rising(bilirubinEdges, 0, 1500, bilirubinUnits);
+inline constexpr Scale urine = rising(urineEdges, 0, 20000, mlPerDay);
+inline constexpr Scale age = rising(ageEdges, 0, 120, years, 1);
+} // namespace scales
+
+// The scales of ComboBox35 to ComboBox45, in the order of kPhysiology, and of the age list.
+inline constexpr std::array<const Scale *, kPhysiology.size()> kPhysiologyScales = {
+    &scales::heartRate,   &scales::pressure,  &scales::temperature, &scales::oxygenation,
+    &scales::whiteCells,  &scales::urea,      &scales::potassium,   &scales::sodium,
+    &scales::bicarbonate, &scales::bilirubin, &scales::urine,
+};
+inline constexpr const Scale *kAgeScale = &scales::age;
 
 struct Inputs {
     std::array<int, kPhysiology.size()> physiology{}; // ComboBox35..ComboBox45

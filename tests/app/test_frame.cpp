@@ -1,5 +1,6 @@
 // The main window's frame, its tool-bar commands and the about window.
 #include "app/about_window.h"
+#include "app/help_document.h"
 #include "app/platform/desktop_shell.h"
 #include "app/startup.h"
 #include "support/user_actions.h"
@@ -10,7 +11,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -31,9 +34,10 @@ public:
     QStringList documents;
     QList<QUrl> addresses;
     bool answer = true;
+    QStringList refusing; // documents the shell has no viewer for
     bool openDocument(const QString &path) override {
         documents << path;
-        return answer;
+        return answer && !refusing.contains(path);
     }
     bool openWebAddress(const QUrl &address) override {
         addresses << address;
@@ -158,36 +162,88 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), 0);
     }
 
-    void helpWithoutFileShowsTwoLineMessage() {
-        InFolder folder;
+    // What the help button offers the shell, in order, and when it shows its message. Labels:
+    // "hlp" is the working folder's sarvint.hlp, "beside" the manual beside the program,
+    // "installed" the manual in the data folder of the install prefix.
+    void helpOpensTheFirstDocumentTheShellShows_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<bool>("message");
+        const auto list = [](std::initializer_list<const char *> labels) {
+            QStringList out;
+            for (const char *label : labels)
+                out << QString::fromLatin1(label);
+            return out;
+        };
+        QTest::newRow("nothing") << list({}) << list({}) << list({}) << true;
+        QTest::newRow("hlp alone") << list({"hlp"}) << list({}) << list({"hlp"}) << false;
+        QTest::newRow("hlp before every manual")
+            << list({"hlp", "beside", "installed"}) << list({}) << list({"hlp"}) << false;
+        QTest::newRow("manual beside the program")
+            << list({"beside"}) << list({}) << list({"beside"}) << false;
+        QTest::newRow("installed manual") << list({"installed"}) << list({}) << list({"installed"}) << false;
+        QTest::newRow("beside before installed")
+            << list({"beside", "installed"}) << list({}) << list({"beside"}) << false;
+        QTest::newRow("hlp without a viewer gives way to the manual")
+            << list({"hlp", "installed"}) << list({"hlp"}) << list({"hlp", "installed"}) << false;
+        QTest::newRow("manual refused") << list({"beside"}) << list({"beside"}) << list({"beside"}) << true;
+        QTest::newRow("everything refused")
+            << list({"hlp", "beside", "installed"}) << list({"hlp", "beside", "installed"})
+            << list({"hlp", "beside", "installed"}) << true;
+        // A bare name: an hlp beside the program is not the working folder's.
+        QTest::newRow("hlp beside the program only") << list({"hlp beside"}) << list({}) << list({}) << true;
+    }
+
+    void helpOpensTheFirstDocumentTheShellShows() {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, offered);
+        QFETCH(bool, message);
+        InFolder working;
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/sarvint")));
+        const QString programFolder = prefix.filePath(QStringLiteral("bin"));
+        const QMap<QString, QString> paths = {
+            {QStringLiteral("hlp"), QDir(working.path()).filePath(QStringLiteral("sarvint.hlp"))},
+            {QStringLiteral("hlp beside"), QDir(programFolder).filePath(QStringLiteral("sarvint.hlp"))},
+            {QStringLiteral("beside"), QDir(programFolder).filePath(QStringLiteral("sarvint-manual.html"))},
+            {QStringLiteral("installed"),
+             prefix.filePath(QStringLiteral("share/sarvint/sarvint-manual.html"))}};
+        for (const QString &label : present)
+            writeEmptyFile(paths[label]);
+        for (const QString &label : refused)
+            shell_.refusing << paths[label];
+        const QString previousFolder = help::replaceProgramFolder(programFolder);
         auto form = shownMainWindow();
         QVERIFY(form);
-        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")),
-                 QStringList{QStringLiteral(
-                     "отсутствует файл справки!\nПроверьте его наличие в каталоге с программой!")});
-        QVERIFY(shell_.documents.isEmpty());
+        const QStringList messages = ui::click(toolButton(form.get(), "SpeedButton3"));
+        help::replaceProgramFolder(previousFolder);
+
+        QStringList expected;
+        for (const QString &label : offered)
+            expected << QFileInfo(paths[label]).absoluteFilePath();
+        QStringList actual;
+        for (const QString &document : shell_.documents)
+            actual << QFileInfo(document).absoluteFilePath();
+        QCOMPARE(actual, expected);
+        QCOMPARE(messages,
+                 message ? QStringList{QStringLiteral("отсутствует файл справки!\nПроверьте его наличие в "
+                                                      "каталоге с программой!")}
+                         : QStringList{});
         QVERIFY(form->isVisible());
         QCOMPARE(tabsOf(form.get())->currentIndex(), 0);
     }
 
-    void helpOpensTheFileOfTheCurrentFolder() {
-        InFolder folder;
-        writeEmptyFile(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
-        auto form = shownMainWindow();
-        QVERIFY(form);
-        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")), QStringList{});
-        QCOMPARE(shell_.documents,
-                 QStringList{QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("sarvint.hlp"))});
-    }
-
-    void helpTheShellCannotOpenIsReported() {
-        InFolder folder;
-        writeEmptyFile(QDir(folder.path()).filePath(QStringLiteral("sarvint.hlp")));
-        shell_.answer = false;
-        auto form = shownMainWindow();
-        QVERIFY(form);
-        QCOMPARE(ui::click(toolButton(form.get(), "SpeedButton3")).size(), 1);
-        QCOMPARE(shell_.documents.size(), 1);
+    // The build puts the manual beside the program, so that help works before any install.
+    void buildTreeHasTheManualBesideTheProgram() {
+        InFolder working;
+        QVERIFY(help::replaceProgramFolder({}).isEmpty());
+        QCOMPARE(help::programFolder(), QCoreApplication::applicationDirPath());
+        const QString programFolder = QStringLiteral(SARVINT_PROGRAM_FOLDER);
+        QCOMPARE(help::documents(working.path(), programFolder),
+                 QStringList{QDir(programFolder).absoluteFilePath(QStringLiteral("sarvint-manual.html"))});
     }
 
     void aboutTwiceGivesOneWindow() {

@@ -4,6 +4,7 @@
 #include "expected/apache3_tables.h"
 #include "pages/apache3_page.h"
 #include "support/random_actions.h"
+#include "support/typed_values.h"
 #include "support/user_actions.h"
 #include "widgets/result_label.h"
 
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,7 +38,7 @@ struct Model {
     // What "Расчет" must do: the message it asks, or nothing and a new label.
     QStringList calculate() {
         for (int i = 0; i < 23; ++i)
-            if (items[std::size_t(i)] == 0) return {ex::kLists[i].question};
+            if (!answered(i)) return {ex::kLists[i].question};
         const QList<ex::Row> &rows = operative ? ex::kOperative : ex::kNonOperative;
         const int row = selected[operative ? 1 : 0];
         if (row < 0) return {operative ? ex::kOperativeQuestion : ex::kNonOperativeQuestion};
@@ -44,6 +46,14 @@ struct Model {
         const double weighted = ex::totalOf(items) * rows[row].weight;
         label = ex::report(ex::generalFormat(weighted, decimalPoint), ex::bandOf(weighted));
         return {};
+    }
+    // A one-of group has one answer, asked for at its first list.
+    bool answered(int list) const {
+        const QList<int> group = ex::groupOf(list);
+        if (group.isEmpty()) return items[std::size_t(list)] != 0;
+        if (group.front() != list) return true;
+        return std::count_if(group.begin(), group.end(),
+                             [this](int member) { return items[std::size_t(member)] != 0; }) == 1;
     }
     void reset() {
         label = ex::kCaption;
@@ -168,15 +178,49 @@ private Q_SLOTS:
 
         for (int step = 0; step < session.actions(); ++step) {
             QStringList messages, expected;
+            const bool typing = session.below(8) == 0;
             const int kind = session.below(100);
             const int shownList = model.operative ? 1 : 0;
             QListWidget *shown = c.listBoxes[shownList];
             int &selected = model.selected[shownList];
-            if (kind < 42) {
+            if (typing) {
+                // A measured value typed into a range list: one, or the worst of two; now and then
+                // dropped with Esc, or impossible.
+                std::vector<int> ranged;
+                for (int i = 0; i < 23; ++i)
+                    if (ui::takesValues(c.lists[std::size_t(i)])) ranged.push_back(i);
+                const int list = ranged[std::size_t(session.below(int(ranged.size())))];
+                QComboBox *combo = c.lists[std::size_t(list)];
+                const QList<int> items = ui::rangeItems(combo);
+                const QList<int> &points = ex::kLists[list].points;
+                const int first = items[session.below(int(items.size()))];
+                const int second = items[session.below(int(items.size()))];
+                const bool two = !points.isEmpty() && session.below(4) == 0;
+                const bool open = session.below(2) == 0;
+                const int roll = session.below(10);
+                const int end = roll == 0 ? Qt::Key_Escape : roll <= 2 ? Qt::Key_Tab : Qt::Key_Return;
+                QString text = ui::valueInLabel(combo->itemText(first), session.below(2) == 0);
+                if (two) text += u' ' + ui::valueInLabel(combo->itemText(second), session.below(2) == 0);
+                if (session.below(2) == 0) text.replace(u'.', u',');
+                const bool impossible = session.below(12) == 0;
+                if (impossible) text = u"99999"_s;
+                session.log(u"type \"%1\" into ComboBox%2%3, then key %4"_s.arg(text)
+                                .arg(list + 1)
+                                .arg(open ? u" (open)"_s : QString())
+                                .arg(end));
+                messages = ui::answering([&] {
+                    ui::typeValue(combo, text, open, end);
+                    if (impossible) QTest::keyClick(combo, Qt::Key_Escape);
+                });
+                if (end != Qt::Key_Escape && !impossible) {
+                    const int item = two && points[second - 1] > points[first - 1] ? second : first;
+                    ex::pick(model.items, list, item);
+                }
+            } else if (kind < 42) {
                 // Half the time a list still at its title, so that whole calculations happen.
                 std::vector<int> untouched;
                 for (int i = 0; i < 23; ++i)
-                    if (model.items[std::size_t(i)] == 0) untouched.push_back(i);
+                    if (!model.answered(ex::groupOf(i).value(0, i))) untouched.push_back(i);
                 const int list = !untouched.empty() && session.below(2)
                                      ? untouched[std::size_t(session.below(int(untouched.size())))]
                                      : session.below(23);
@@ -186,7 +230,7 @@ private Q_SLOTS:
                 bool chosen = false;
                 messages = ui::answering([&] { chosen = ui::choose(c.lists[std::size_t(list)], item); });
                 if (!chosen) return fail(u"the popup did not choose the item"_s);
-                model.items[std::size_t(list)] = item;
+                ex::pick(model.items, list, item);
             } else if (kind < 60) {
                 const int row = session.below(shown->count());
                 session.log(u"click %1 row %2"_s.arg(shown->objectName()).arg(row));

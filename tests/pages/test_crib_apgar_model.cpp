@@ -3,6 +3,7 @@
 #include "expected/crib_apgar_tables.h"
 #include "pages/crib_apgar_page.h"
 #include "support/random_actions.h"
+#include "support/typed_values.h"
 #include "support/user_actions.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/result_label.h"
@@ -218,6 +219,7 @@ private Q_SLOTS:
             QStringList wanted;
             const bool crib = model.cribMode();
             const QList<QComboBox *> &combos = crib ? crib_ : apgar_;
+            const bool typing = crib && session.below(8) == 0;
             const int roll = session.below(100);
             // Items lean to the ends of their lists, so that the alarm bands come up often.
             const auto pickItem = [&](int list) {
@@ -234,7 +236,28 @@ private Q_SLOTS:
                 });
                 model.items()[list] = item;
             };
-            if (roll < 30) { // a list of the calculator on view
+            if (typing) { // a measured value, or the worst of two, typed into a CRIB range list
+                QList<int> ranged;
+                for (int list = 0; list < crib_.size(); ++list)
+                    if (ui::takesValues(crib_[list])) ranged << list;
+                const int list = ranged[session.below(int(ranged.size()))];
+                QComboBox *combo = crib_[list];
+                const QList<int> items = ui::rangeItems(combo);
+                const int first = items[session.below(int(items.size()))];
+                const int second = items[session.below(int(items.size()))];
+                const bool two = session.below(4) == 0;
+                const bool open = session.below(2) == 0;
+                const int end = session.below(8) == 0 ? Qt::Key_Escape : Qt::Key_Return;
+                QString text = ui::valueInLabel(combo->itemText(first), session.below(2) == 0);
+                if (two) text += u' ' + ui::valueInLabel(combo->itemText(second), session.below(2) == 0);
+                session.log(u"type \"%1\" into %2%3, then key %4"_s
+                                .arg(text, combo->objectName(), open ? u" (open)"_s : QString())
+                                .arg(end));
+                seen = ui::answering([&] { ui::typeValue(combo, text, open, end); });
+                const auto &texts = expected::kCribLists[list];
+                if (end != Qt::Key_Escape)
+                    model.crib[list] = two && texts.pointsAt(second) > texts.pointsAt(first) ? second : first;
+            } else if (roll < 30) { // a list of the calculator on view
                 const int list = session.below(static_cast<int>(combos.size()));
                 chooseItem(list, pickItem(list));
             } else if (roll < 38) { // every list on view, each at its lowest, its last or any item

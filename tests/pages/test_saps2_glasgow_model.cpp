@@ -3,6 +3,7 @@
 #include "expected/saps2_glasgow_tables.h"
 #include "pages/saps2_glasgow_page.h"
 #include "support/random_actions.h"
+#include "support/typed_values.h"
 #include "support/user_actions.h"
 #include "widgets/result_label.h"
 
@@ -30,11 +31,11 @@ int extreme(const expected::PickListTexts &table, bool most) {
     return best;
 }
 
-enum class Action { Choose, Key, Mode, Calculate, Reset, Tab, Minimise };
+enum class Action { Choose, Type, Key, Mode, Calculate, Reset, Tab, Minimise };
 // Weighted so that a session often reaches a full SAPS II input between its resets.
-constexpr std::pair<Action, int> kWeights[] = {{Action::Choose, 48},    {Action::Key, 4},   {Action::Mode, 1},
-                                               {Action::Calculate, 18}, {Action::Reset, 1}, {Action::Tab, 4},
-                                               {Action::Minimise, 4}};
+constexpr std::pair<Action, int> kWeights[] = {
+    {Action::Choose, 48},    {Action::Type, 8},  {Action::Key, 4}, {Action::Mode, 1},
+    {Action::Calculate, 18}, {Action::Reset, 1}, {Action::Tab, 4}, {Action::Minimise, 4}};
 Action pick(ui::RandomSession &session) {
     int all = 0;
     for (const auto &[action, weight] : kWeights)
@@ -203,6 +204,33 @@ private Q_SLOTS:
                     u"choose %1 item %2"_s.arg(QLatin1StringView(expected::kAllLists[i].name)).arg(item));
                 QVERIFY2(ui::choose(lists_[std::size_t(i)], item), qPrintable(session.replay()));
                 model.index[std::size_t(i)] = item;
+            } else if (action == Action::Type) {
+                // A measured value, or the worst of two, typed into an enabled range list.
+                QList<int> ranged;
+                for (int i = 0; i < kLists; ++i)
+                    if (ui::takesValues(lists_[std::size_t(i)]) && (i >= kEye || !model.glasgowOnly))
+                        ranged << i;
+                if (ranged.isEmpty()) continue;
+                const int i = ranged[session.below(int(ranged.size()))];
+                QComboBox *list = lists_[std::size_t(i)];
+                const QList<int> items = ui::rangeItems(list);
+                const int first = items[session.below(int(items.size()))];
+                const int second = items[session.below(int(items.size()))];
+                const bool two = session.below(4) == 0;
+                const bool open = session.below(2) == 0;
+                const int end = session.below(8) == 0 ? Qt::Key_Escape : Qt::Key_Return;
+                QString text = ui::valueInLabel(list->itemText(first), session.below(2) == 0);
+                if (two) text += u' ' + ui::valueInLabel(list->itemText(second), session.below(2) == 0);
+                if (session.below(2) == 0) text.replace(u'.', u',');
+                session.log(u"type \"%1\" into %2%3, then key %4"_s
+                                .arg(text, QLatin1StringView(expected::kAllLists[i].name),
+                                     open ? u" (open)"_s : QString())
+                                .arg(end));
+                shown = ui::answering([&] { ui::typeValue(list, text, open, end); });
+                const expected::PickListTexts &table = expected::kAllLists[i];
+                if (end != Qt::Key_Escape)
+                    model.index[std::size_t(i)] =
+                        two && table.pointsAt(second) > table.pointsAt(first) ? second : first;
             } else if (action == Action::Key) { // on an enabled list
                 const int i = model.glasgowOnly ? kEye + session.below(3) : session.below(kLists);
                 const bool down = session.below(2) == 0;

@@ -1,0 +1,438 @@
+// Typing measured values into the range lists of the APACHE-III, newborn and SAPS II tabs, with
+// the keyboard as a user types them: closed and open lists, the tip, Enter, Tab, Esc, a pause,
+// the worst of two, the ratio, FiO2 both ways, the units from the context menu, impossible
+// values, and the keys that must still work on the list as before.
+#include "pages/apache3_page.h"
+#include "pages/crib_apgar_page.h"
+#include "pages/saps2_glasgow_page.h"
+#include "support/user_actions.h"
+#include "widgets/value_entry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QLabel *tipOf(const QComboBox *list) {
+    const auto *tip = list->findChild<const QLabel *>(u"ValueTip"_s);
+    return tip && tip->isVisible() ? tip : nullptr;
+}
+QString tipText(const QComboBox *list) {
+    const QLabel *tip = tipOf(list);
+    return tip ? tip->text() : QString();
+}
+QVariant typedValue(const QComboBox *list) {
+    return list->property(ValueEntry::kTypedValueProperty);
+}
+
+// Types into the list with the focus on it, closed or with its items open.
+void type(QComboBox *list, const QString &text, bool open = false) {
+    list->setFocus();
+    if (open) {
+        QTest::keyClick(list, Qt::Key_F4);
+        QVERIFY(list->view()->isVisible());
+        QTest::keyClicks(list->view(), text);
+    } else {
+        QTest::keyClicks(list, text);
+    }
+}
+void press(QComboBox *list, Qt::Key key) {
+    QWidget *target = list->view()->isVisible() ? static_cast<QWidget *>(list->view()) : list;
+    QTest::keyClick(target, key);
+}
+
+// The unit menu of a list, opened with the right mouse button or the menu key.
+QMenu *openUnitMenu(QComboBox *list, bool mouse) {
+    if (mouse) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, list->rect().center(),
+                                list->mapToGlobal(list->rect().center()));
+        QApplication::sendEvent(list, &event);
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Menu);
+    }
+    auto *menu = list->findChild<QMenu *>(u"UnitMenu"_s);
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+bool chooseUnit(QComboBox *list, const QString &unit, bool mouse) {
+    QMenu *menu = openUnitMenu(list, mouse);
+    if (!menu) return false;
+    for (QAction *action : menu->actions())
+        if (action->text().endsWith(unit)) {
+            action->trigger();
+            menu->close();
+            return action->isChecked();
+        }
+    menu->close();
+    return false;
+}
+
+} // namespace
+
+class TypedValuesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::HostedPage<Apache3Page>> apache_;
+    std::unique_ptr<ui::HostedPage<CribApgarPage>> newborn_;
+    std::unique_ptr<ui::HostedPage<Saps2GlasgowPage>> saps_;
+
+    QComboBox *apacheList(int number) const {
+        return apache_->control<QComboBox>(qPrintable(u"ComboBox%1"_s.arg(number)));
+    }
+
+private Q_SLOTS:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        apache_ = std::make_unique<ui::HostedPage<Apache3Page>>();
+        QVERIFY(apache_->exposed());
+    }
+    void cleanup() {
+        apache_.reset();
+        newborn_.reset();
+        saps_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The same number chooses the same item whether the list is closed or open, as a user's
+    // choice (the list reports it activated), and the tip says what was read; the choice
+    // records the value for the protocol and the tip goes.
+    void typeAndEnter_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("pulse") << 1 << u"123"_s << u"123 уд/мин → 120-139: 7 баллов"_s << 6
+                               << u"123 уд/мин"_s;
+        QTest::newRow("worst of two")
+            << 1 << u"45 130"_s
+            << u"45 и 130 уд/мин → 120-139: 7 баллов (худшее из двух; 45 → 40-49: 5 баллов)"_s << 6
+            << u"45 и 130 уд/мин"_s;
+        QTest::newRow("the first of two on a tie")
+            << 7 << u"38 55"_s << u"38 и 55 % → <=40.9: 3 балла (худшее из двух; 55 → >=50: 3 балла)"_s << 1
+            << u"38 и 55 %"_s;
+        QTest::newRow("mean pressure 135")
+            << 2 << u"135"_s << u"135 мм рт. ст. → 130-139: 9 баллов"_s << 8 << u"135 мм рт. ст."_s;
+        QTest::newRow("temperature with a comma")
+            << 3 << u"33,5"_s << u"33,5 °C → 33.5-33.9: 13 баллов"_s << 3 << u"33,5 °C"_s;
+        QTest::newRow("temperature with a point")
+            << 3 << u"36.6"_s << u"36.6 °C → 36-39.9: 0 баллов"_s << 6 << u"36.6 °C"_s;
+        QTest::newRow("one point") << 4 << u"13"_s << u"13 в мин → 12-13: 7 баллов"_s << 4 << u"13 в мин"_s;
+        QTest::newRow("pH scores with pCO2")
+            << 17 << u"7,31"_s << u"7,31 → 7.30-7.34 (баллы — по паре pH и pCO2)"_s << 5 << u"7,31"_s;
+        QTest::newRow("age 61") << 22 << u"61"_s << u"61 год → 60-64: 11 баллов"_s << 3 << u"61 год"_s;
+        QTest::newRow("age 72") << 22 << u"72"_s << u"72 года → 70-74: 16 баллов"_s << 5 << u"72 года"_s;
+        QTest::newRow("age 85") << 22 << u"85"_s << u"85 лет → >=85: 24 балла"_s << 7 << u"85 лет"_s;
+    }
+    void typeAndEnter() {
+        QFETCH(int, list);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        QFETCH(int, item);
+        QFETCH(QString, recorded);
+        for (bool open : {false, true}) {
+            QComboBox *combo = apacheList(list);
+            combo->setCurrentIndex(0);
+            QSignalSpy activated(combo, &QComboBox::activated);
+            type(combo, text, open);
+            QCOMPARE(tipText(combo), tip);
+            QCOMPARE(combo->currentIndex(), 0); // nothing chosen before Enter
+            press(combo, Qt::Key_Return);
+            QCOMPARE(combo->currentIndex(), item);
+            QVERIFY2(activated.size() == 1, open ? "open" : "closed");
+            QCOMPARE(activated.front().front().toInt(), item);
+            QCOMPARE(typedValue(combo).toString(), recorded);
+            QVERIFY(!tipOf(combo));
+            QVERIFY(!combo->view()->isVisible());
+        }
+    }
+
+    // Esc and a pause drop the number and leave the list as it was; so does any other key,
+    // which then works as before.
+    void escapePauseAndOtherKeys() {
+        QComboBox *pulse = apacheList(1);
+        QVERIFY(ui::choose(pulse, 3));
+        for (bool open : {false, true}) {
+            type(pulse, u"160"_s, open);
+            QVERIFY(tipOf(pulse));
+            press(pulse, Qt::Key_Escape);
+            QVERIFY(!tipOf(pulse));
+            QCOMPARE(pulse->currentIndex(), 3);
+            QCOMPARE(pulse->view()->isVisible(), open); // the first Esc drops the number only
+            press(pulse, Qt::Key_Return);               // with no number, Enter is the list's own
+            QCOMPARE(pulse->currentIndex(), 3);
+            QVERIFY(!pulse->view()->isVisible());
+        }
+        ValueEntry::of(pulse)->setPause(50);
+        type(pulse, u"160"_s);
+        QVERIFY(tipOf(pulse));
+        QTRY_VERIFY(!tipOf(pulse));
+        press(pulse, Qt::Key_Return);
+        QCOMPARE(pulse->currentIndex(), 3);
+        // Arrows move as always and drop the number.
+        type(pulse, u"160"_s);
+        press(pulse, Qt::Key_Down);
+        QCOMPARE(pulse->currentIndex(), 4);
+        QVERIFY(!tipOf(pulse));
+        // Backspace takes back one character; the last one drops the number.
+        type(pulse, u"1600"_s);
+        QCOMPARE(tipText(pulse), u"1600 уд/мин: недопустимое значение"_s);
+        press(pulse, Qt::Key_Backspace);
+        QCOMPARE(tipText(pulse), u"160 уд/мин → >=155: 17 баллов"_s);
+        for (int i = 0; i < 3; ++i)
+            press(pulse, Qt::Key_Backspace);
+        QVERIFY(!tipOf(pulse));
+        QCOMPARE(pulse->currentIndex(), 4);
+    }
+
+    // An item's own first character still finds it, in range lists and category lists alike.
+    void itemTextSearchStillWorks() {
+        QComboBox *pulse = apacheList(1);
+        pulse->setFocus();
+        QTest::keyClicks(pulse, u">"_s);
+        QCOMPARE(pulse->currentIndex(), 8);
+        QVERIFY(!tipOf(pulse));
+        QComboBox *chronic = apacheList(23);
+        chronic->setFocus();
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"Ц"_s);
+        QApplication::sendEvent(chronic, &letter);
+        QCOMPARE(chronic->currentText(), u"Цирроз"_s);
+        // A category list takes no numbers at all.
+        QTest::keyClicks(chronic, u"12"_s);
+        QVERIFY(!tipOf(chronic));
+        QCOMPARE(chronic->currentText(), u"Цирроз"_s);
+    }
+
+    // Impossible values choose nothing, say so and keep the item, whatever Enter does.
+    void impossibleValues_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("negative pulse") << 1 << u"-5"_s << u"-5 уд/мин: недопустимое значение"_s;
+        QTest::newRow("pH 9") << 17 << u"9"_s << u"9: недопустимое значение"_s;
+        QTest::newRow("two pH values") << 17 << u"7,3 7,5"_s << u"7,3 7,5: введите одно значение"_s;
+        QTest::newRow("three pulses") << 1 << u"40 50 60"_s << u"40 50 60 уд/мин: недопустимое значение"_s;
+        QTest::newRow("a number not finished") << 3 << u"36,"_s << u"36, °C …"_s;
+    }
+    void impossibleValues() {
+        QFETCH(int, list);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        QComboBox *combo = apacheList(list);
+        QVERIFY(ui::choose(combo, 2));
+        type(combo, text);
+        QCOMPARE(tipText(combo), tip);
+        press(combo, Qt::Key_Return);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(tipText(combo), tip);
+        QVERIFY(!typedValue(combo).isValid());
+        press(combo, Qt::Key_Escape);
+        QVERIFY(!tipOf(combo));
+    }
+
+    // Tab chooses the item and moves on as Tab does; an impossible value leaves the item.
+    void tabChoosesAndMovesOn() {
+        for (bool open : {false, true}) {
+            QComboBox *pulse = apacheList(1), *pressure = apacheList(2);
+            pulse->setCurrentIndex(0);
+            type(pulse, u"95"_s, open);
+            press(pulse, Qt::Key_Tab);
+            QCOMPARE(pulse->currentIndex(), 3);
+            QCOMPARE(typedValue(pulse).toString(), u"95 уд/мин"_s);
+            QVERIFY(!pulse->view()->isVisible());
+            QVERIFY(!tipOf(pulse));
+            QCOMPARE(QApplication::focusWidget(), pressure);
+        }
+        QComboBox *pressure = apacheList(2);
+        type(pressure, u"400"_s);
+        press(pressure, Qt::Key_Tab);
+        QCOMPARE(pressure->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), apacheList(3));
+    }
+
+    // A typed choice goes through the one-of rules like any other; the list whose item was put
+    // back, any other change and "Сброс" all forget the typed value.
+    void typedValueFollowsTheChoice() {
+        QComboBox *oxygen = apacheList(5), *gradient = apacheList(6);
+        type(oxygen, u"65"_s);
+        press(oxygen, Qt::Key_Return);
+        QCOMPARE(oxygen->currentIndex(), 2);
+        QCOMPARE(typedValue(oxygen).toString(), u"65 мм рт. ст."_s);
+        type(gradient, u"300"_s);
+        press(gradient, Qt::Key_Return);
+        QCOMPARE(gradient->currentIndex(), 3);
+        QCOMPARE(oxygen->currentIndex(), 0);
+        QVERIFY(!typedValue(oxygen).isValid());
+        QCOMPARE(typedValue(gradient).toString(), u"300 мм рт. ст."_s);
+        QVERIFY(ui::choose(gradient, 4));
+        QVERIFY(!typedValue(gradient).isValid());
+        // The neurological lists hold categories: no numbers there.
+        QComboBox *commands = apacheList(18);
+        type(commands, u"3"_s);
+        QVERIFY(!tipOf(commands));
+        // "Сброс" forgets, also where it puts an untitled list back on the item it holds.
+        newborn_ = std::make_unique<ui::HostedPage<CribApgarPage>>();
+        QVERIFY(newborn_->exposed());
+        QComboBox *weight = newborn_->control<QComboBox>("ComboBox24");
+        type(weight, u"1500"_s);
+        QCOMPARE(tipText(weight), u"1500 г → >1350: 0 баллов"_s);
+        press(weight, Qt::Key_Return);
+        QCOMPARE(weight->currentIndex(), 0);
+        QCOMPARE(typedValue(weight).toString(), u"1500 г"_s);
+        QVERIFY(ui::click(newborn_->control<QAbstractButton>("BitBtn4")).isEmpty());
+        QVERIFY(!typedValue(weight).isValid());
+    }
+
+    // FiO2 as a fraction or a per cent, a leading minus for the base excess, weights in grams.
+    void newbornLists_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("item");
+        QTest::newRow("FiO2 per cent")
+            << u"ComboBox28"_s << u"45"_s << u"FiO2 45 % = 0,45 → 0.41-0.60: 2 балла"_s << 1;
+        QTest::newRow("FiO2 fraction")
+            << u"ComboBox28"_s << u"0,45"_s << u"FiO2 0,45 → 0.41-0.60: 2 балла"_s << 1;
+        QTest::newRow("FiO2 at the edge")
+            << u"ComboBox29"_s << u"40"_s << u"FiO2 40 % = 0,4 → <=0.40: 0 баллов"_s << 0;
+        QTest::newRow("FiO2 between")
+            << u"ComboBox29"_s << u"5"_s << u"FiO2 5: недопустимое значение"_s << -1;
+        QTest::newRow("FiO2 above 100 %")
+            << u"ComboBox29"_s << u"120"_s << u"FiO2 120: недопустимое значение"_s << -1;
+        QTest::newRow("base excess") << u"ComboBox27"_s << u"-12"_s
+                                     << u"-12 ммоль/л → -10,0- -14,9 ммоль/л: 2 балла"_s << 2;
+        QTest::newRow("worst base excess")
+            << u"ComboBox27"_s << u"-4 -16"_s
+            << u"-4 и -16 ммоль/л → <=-15.0 ммоль/л: 3 балла (худшее из двух; -4 → "
+               u">-7.0 ммоль/л: 0 баллов)"_s
+            << 3;
+        QTest::newRow("weight at the edge")
+            << u"ComboBox24"_s << u"850"_s << u"850 г → 850-701: 4 балла"_s << 2;
+        QTest::newRow("gestation") << u"ComboBox25"_s << u"24"_s << u"24 нед. → <=24: 1 балл"_s << 1;
+    }
+    void newbornLists() {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        QFETCH(int, item);
+        newborn_ = std::make_unique<ui::HostedPage<CribApgarPage>>();
+        QVERIFY(newborn_->exposed());
+        auto *combo = newborn_->control<QComboBox>(qPrintable(list));
+        QVERIFY(combo);
+        type(combo, text, true);
+        QCOMPARE(tipText(combo), tip);
+        press(combo, Qt::Key_Return);
+        QCOMPARE(combo->currentIndex(), item < 0 ? 0 : item);
+        QCOMPARE(typedValue(combo).isValid(), item >= 0);
+        // The APGAR signs hold categories.
+        QComboBox *heart = newborn_->control<QComboBox>("ComboBox30");
+        QVERIFY(!ValueEntry::of(heart));
+    }
+
+    // The SAPS II ratio: PaO2 over FiO2 as a fraction or in per cent, or the ratio itself; the
+    // list's own "без ИВЛ/CPAP" stays a choice by hand.
+    void saps2Ratio_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("item");
+        QTest::newRow("fraction") << u"80/0,5"_s << u"PaO2/FiO2 80/0,5 = 160 мм рт. ст. → 100-199: 9 баллов"_s
+                                  << 1;
+        QTest::newRow("per cent") << u"80/50"_s << u"PaO2/FiO2 80/50 = 160 мм рт. ст. → 100-199: 9 баллов"_s
+                                  << 1;
+        QTest::newRow("ratio") << u"250"_s << u"PaO2/FiO2 250 мм рт. ст. → >=200: 6 баллов"_s << 2;
+        QTest::newRow("FiO2 impossible") << u"80/10"_s << u"80/10: недопустимое значение"_s << -1;
+        QTest::newRow("unfinished") << u"80/"_s << u"80/ …"_s << -1;
+        QTest::newRow("only one slash") << u"80/0/"_s << u"80/0 …"_s << -1;
+    }
+    void saps2Ratio() {
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        QFETCH(int, item);
+        saps_ = std::make_unique<ui::HostedPage<Saps2GlasgowPage>>();
+        QVERIFY(saps_->exposed());
+        QComboBox *ratio = saps_->control<QComboBox>("ComboBox38");
+        QVERIFY(ui::choose(ratio, 3));
+        type(ratio, text);
+        QCOMPARE(tipText(ratio), tip);
+        press(ratio, Qt::Key_Return);
+        QCOMPARE(ratio->currentIndex(), item < 0 ? 3 : item);
+    }
+
+    // The laboratory's unit from the context menu, by mouse or menu key: the tip shows the unit
+    // it reads, a number typed meanwhile is read again, and the choice stays for the session.
+    void unitsFromTheContextMenu() {
+        QComboBox *creatinine = apacheList(10);
+        QVERIFY(chooseUnit(creatinine, u"мкмоль/л"_s, true));
+        type(creatinine, u"106"_s);
+        QCOMPARE(tipText(creatinine), u"106 мкмоль/л = 1,199 мг% → 0.5-1.4: 0 баллов"_s);
+        press(creatinine, Qt::Key_Return);
+        QCOMPARE(creatinine->currentIndex(), 2);
+        QCOMPARE(typedValue(creatinine).toString(), u"106 мкмоль/л = 1,199 мг%"_s);
+        type(creatinine, u"133"_s);
+        QCOMPARE(tipText(creatinine), u"133 мкмоль/л = 1,505 мг% → 1.5-1.94: 4 балла"_s);
+        QVERIFY(chooseUnit(creatinine, u"мг%"_s, false));
+        QCOMPARE(tipText(creatinine), u"133 мг%: недопустимое значение"_s);
+        press(creatinine, Qt::Key_Escape);
+        // Each list keeps its own unit.
+        QComboBox *glucose = apacheList(15);
+        type(glucose, u"11,2"_s);
+        QCOMPARE(tipText(glucose), u"11,2 мг% → <=39: 8 баллов"_s);
+        press(glucose, Qt::Key_Escape);
+        QVERIFY(chooseUnit(glucose, u"ммоль/л"_s, false));
+        type(glucose, u"11,2"_s);
+        QCOMPARE(tipText(glucose), u"11,2 ммоль/л = 201,6 мг% → 200-349: 3 балла"_s);
+        press(glucose, Qt::Key_Escape);
+        type(creatinine, u"1,2"_s);
+        QCOMPARE(tipText(creatinine), u"1,2 мг% → 0.5-1.4: 0 баллов"_s);
+        press(creatinine, Qt::Key_Escape);
+        // A list of one unit has no menu of its own.
+        QVERIFY(!openUnitMenu(apacheList(1), true));
+        // SAPS II urea and bilirubin.
+        saps_ = std::make_unique<ui::HostedPage<Saps2GlasgowPage>>();
+        QVERIFY(saps_->exposed());
+        QComboBox *urea = saps_->control<QComboBox>("ComboBox40");
+        QVERIFY(chooseUnit(urea, u"мг/дл азота мочевины"_s, true));
+        type(urea, u"28"_s);
+        QCOMPARE(tipText(urea), u"28 мг/дл азота мочевины = 10 ммоль/л → 10-29.9: 6 баллов"_s);
+        press(urea, Qt::Key_Return);
+        QCOMPARE(urea->currentIndex(), 1);
+        QComboBox *bilirubin = saps_->control<QComboBox>("ComboBox44");
+        QVERIFY(chooseUnit(bilirubin, u"мг/дл"_s, false));
+        type(bilirubin, u"6"_s);
+        QCOMPARE(tipText(bilirubin), u"6 мг/дл = 102,6 мкмоль/л → >=102.6: 9 баллов"_s);
+        press(bilirubin, Qt::Key_Return);
+        QCOMPARE(bilirubin->currentIndex(), 2);
+    }
+
+    // A screen reader hears the tip as the list's description while it shows, and the old
+    // description after it. (The change events themselves need a live accessibility bridge,
+    // which the offscreen platform does not have.)
+    void tipIsTheDescription() {
+        QComboBox *pulse = apacheList(1);
+        pulse->setAccessibleDescription(u"Пульс"_s);
+        type(pulse, u"12"_s);
+        QCOMPARE(pulse->accessibleDescription(), u"12 уд/мин → <=39: 8 баллов"_s);
+        press(pulse, Qt::Key_Escape);
+        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
+        type(pulse, u"95"_s, true);
+        QCOMPARE(pulse->accessibleDescription(), u"95 уд/мин → 50-99: 0 баллов"_s);
+        press(pulse, Qt::Key_Return);
+        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
+    }
+};
+
+QTEST_MAIN(TypedValuesTest)
+#include "test_typed_values.moc"

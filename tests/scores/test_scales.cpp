@@ -1,0 +1,337 @@
+// Every range list of every score against its own labels: the intervals cover the possible
+// values without a gap or an overlap, each label's numbers fall in its own item and its
+// neighbours' numbers do not, edges land on the side the score reads, units convert at the
+// edges, and typed text reads as the user means it.
+#include "scores/apache3/apache3_core.h"
+#include "scores/crib/crib_core.h"
+#include "scores/saps2/saps2_core.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct RangeList {
+    QString name;
+    const Scale *scale;
+    const PickList *list;
+};
+
+QList<RangeList> rangeLists() {
+    QList<RangeList> lists;
+    for (std::size_t i = 0; i < apache3::kListCount; ++i)
+        if (apache3::kScales[i])
+            lists.append({u"ComboBox%1"_s.arg(i + 1), apache3::kScales[i], &apache3::kLists[i].list});
+    for (std::size_t i = 0; i < crib::kLists.size(); ++i)
+        if (crib::kScales[i]) lists.append({u"ComboBox%1"_s.arg(i + 24), crib::kScales[i], &crib::kLists[i]});
+    for (std::size_t i = 0; i < saps2::kPhysiology.size(); ++i)
+        lists.append({u"ComboBox%1"_s.arg(i + 35), saps2::kPhysiologyScales[i], &saps2::kPhysiology[i]});
+    lists.append({u"ComboBox48"_s, saps2::kAgeScale, &saps2::kAge});
+    return lists;
+}
+
+QString label(const PickList &list, std::size_t item) {
+    return QString::fromUtf8(list.items[item].data(), qsizetype(list.items[item].size()));
+}
+
+// A value in the list's unit, or nothing outside its possible range.
+std::optional<std::size_t> at(const Scale &scale, double value) {
+    return itemOf(scale, value);
+}
+
+bool possible(const Scale &scale, double value) {
+    return value >= scale.lowest && value <= scale.highest;
+}
+
+// What a label says, read apart from the program: "<=39", ">19.9", "40-49", "1350-851",
+// "-7,0 - -9,9 ммоль/л". Each sample is a value and whether the label takes it.
+struct Sample {
+    double value;
+    bool inside;
+};
+std::optional<QList<Sample>> samplesOf(const QString &text) {
+    static const QRegularExpression form(
+        u"^(<=|<|>=|>)?\\s*(-?\\d+(?:[.,]\\d+)?)(?:\\s*-\\s*(-?\\d+(?:[.,]\\d+)?))?(?:\\s+\\D.*)?$"_s);
+    const auto match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const auto decimals = [](const QString &number) {
+        const qsizetype point = number.indexOf(QRegularExpression(u"[.,]"_s));
+        return point < 0 ? 0 : int(number.size() - point - 1);
+    };
+    const auto value = [](QString number) { return number.replace(u',', u'.').toDouble(); };
+    const QString sign = match.captured(1), first = match.captured(2), second = match.captured(3);
+    const double step = std::pow(10.0, -std::max(decimals(first), second.isEmpty() ? 0 : decimals(second)));
+    const double a = value(first);
+    if (!second.isEmpty()) {
+        if (!sign.isEmpty()) return std::nullopt;
+        const double lo = std::min(a, value(second)), hi = std::max(a, value(second));
+        return QList<Sample>{{lo, true}, {hi, true}, {lo - step, false}, {hi + step, false}};
+    }
+    if (sign == u"<"_s) return QList<Sample>{{a - step, true}, {a, false}};
+    if (sign == u"<="_s) return QList<Sample>{{a, true}, {a + step, false}};
+    if (sign == u">"_s) return QList<Sample>{{a, false}, {a + step, true}};
+    if (sign == u">="_s) return QList<Sample>{{a, true}, {a - step, false}};
+    return std::nullopt;
+}
+
+std::string typed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+} // namespace
+
+class ScalesTest : public QObject {
+    Q_OBJECT
+
+    static void addLists() {
+        QTest::addColumn<int>("position");
+        const QList<RangeList> lists = rangeLists();
+        for (int i = 0; i < lists.size(); ++i)
+            QTest::newRow(qPrintable(lists[i].name + u' ' + label(*lists[i].list, 0))) << i;
+    }
+
+private Q_SLOTS:
+    // The possible range is covered from end to end: its ends have items, just beyond them
+    // nothing, and every interval is a distinct item, in the order the list shows them.
+    void intervalsTileThePossibleRange_data() { addLists(); }
+    void intervalsTileThePossibleRange() {
+        QFETCH(int, position);
+        const RangeList range = rangeLists()[position];
+        const Scale &scale = *range.scale;
+        // Rising edges inside the possible range, every interval an item of the list. (A
+        // null scale pointer cannot be compared at compile time under the sanitizers, so the
+        // cores with category lists are checked here.)
+        QVERIFY(fits(scale, *range.list));
+        const double margin = 1e-6 * std::max(1.0, std::abs(scale.highest));
+        QVERIFY(at(scale, scale.lowest));
+        QVERIFY(at(scale, scale.highest));
+        QVERIFY(!at(scale, scale.lowest - margin));
+        QVERIFY(!at(scale, scale.highest + margin));
+        QCOMPARE(*at(scale, scale.lowest), scale.itemOf(0));
+        QCOMPARE(*at(scale, scale.highest), scale.itemOf(scale.intervals() - 1));
+        // A fine walk across the range meets the items one after the other, each once, none skipped.
+        QList<std::size_t> met;
+        const int steps = 200000;
+        for (int k = 0; k <= steps; ++k) {
+            const double value = scale.lowest + (scale.highest - scale.lowest) * k / steps;
+            const auto item = at(scale, value);
+            QVERIFY2(item, qPrintable(u"no item at %1"_s.arg(value)));
+            if (met.isEmpty() || met.back() != *item) met.append(*item);
+        }
+        QCOMPARE(met.size(), qsizetype(scale.intervals()));
+        for (std::size_t interval = 0; interval < scale.intervals(); ++interval)
+            QCOMPARE(met[qsizetype(interval)], scale.itemOf(interval));
+    }
+
+    // Each edge: the value at it belongs to the side the score reads, a hair below to the other.
+    void edgesLandOnTheirSide_data() { addLists(); }
+    void edgesLandOnTheirSide() {
+        QFETCH(int, position);
+        const Scale &scale = *rangeLists()[position].scale;
+        for (std::size_t k = 0; k < scale.edges.size(); ++k) {
+            const double edge = scale.edges[k];
+            const double hair = 1e-6 * std::max(1.0, std::abs(edge));
+            const std::size_t below = scale.itemOf(k), above = scale.itemOf(k + 1);
+            QCOMPARE(*at(scale, edge - hair), below);
+            QCOMPARE(*at(scale, edge + hair), above);
+            QCOMPARE(*at(scale, edge), scale.edge == EdgeBelongs::above ? above : below);
+        }
+    }
+
+    // Each item's label, read as a person reads it, agrees with its interval: the label's own
+    // numbers fall in the item, the next numbers at the label's precision do not.
+    void labelsAgreeWithIntervals_data() { addLists(); }
+    void labelsAgreeWithIntervals() {
+        QFETCH(int, position);
+        const RangeList range = rangeLists()[position];
+        const Scale &scale = *range.scale;
+        for (std::size_t interval = 0; interval < scale.intervals(); ++interval) {
+            const std::size_t item = scale.itemOf(interval);
+            const QString text = label(*range.list, item);
+            const auto samples = samplesOf(text);
+            QVERIFY2(samples, qPrintable(u"unreadable label "_s + text));
+            for (const Sample &sample : *samples) {
+                if (!possible(scale, sample.value)) continue;
+                const auto found = at(scale, sample.value);
+                QVERIFY(found);
+                QVERIFY2((*found == item) == sample.inside,
+                         qPrintable(u"%1: %2 lands on item %3"_s.arg(text).arg(sample.value).arg(*found)));
+            }
+        }
+    }
+
+    // Typed in the other unit, a value at an edge lands where the edge's own value does, and a
+    // value just below it lands below; the possible range converts with it.
+    void conversionsAtTheEdges_data() { addLists(); }
+    void conversionsAtTheEdges() {
+        QFETCH(int, position);
+        const RangeList range = rangeLists()[position];
+        const Scale &scale = *range.scale;
+        for (std::size_t unit = 0; unit < scale.units.size(); ++unit) {
+            const Unit &in = scale.units[unit];
+            for (std::size_t k = 0; k < scale.edges.size(); ++k) {
+                const double there = in.fromList(scale.edges[k]);
+                const double hair = 1e-4 * std::max(1.0, std::abs(there));
+                const Reading atEdge = read(scale, *range.list, typed(there), unit);
+                const Reading below = read(scale, *range.list, typed(there - hair), unit);
+                QVERIFY2(atEdge.status == Reading::Status::chosen && below.status == Reading::Status::chosen,
+                         qPrintable(QString::fromStdString(typed(there))));
+                QCOMPARE(atEdge.item, scale.itemOf(scale.edge == EdgeBelongs::above ? k + 1 : k));
+                QCOMPARE(below.item, scale.itemOf(k));
+            }
+            if (scale.reads != Reads::value) continue;
+            const double high = in.fromList(scale.highest);
+            QCOMPARE(read(scale, *range.list, typed(high), unit).status, Reading::Status::chosen);
+            QCOMPARE(read(scale, *range.list, typed(high * 1.001 + 0.01), unit).status,
+                     Reading::Status::impossible);
+        }
+    }
+
+    // The laboratory's numbers, in its units.
+    void laboratoryUnits_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("item");
+        QTest::newRow("creatinine 106 µmol/l is 1.2 mg%") << u"ComboBox10"_s << u"106"_s << 1 << 2;
+        QTest::newRow("creatinine 132.6 µmol/l is 1.5 mg%") << u"ComboBox10"_s << u"132,6"_s << 1 << 3;
+        QTest::newRow("creatinine 132.5 µmol/l") << u"ComboBox10"_s << u"132.5"_s << 1 << 2;
+        QTest::newRow("creatinine 1.2 mg%") << u"ComboBox10"_s << u"1,2"_s << 0 << 2;
+        QTest::newRow("urea 7.1 mmol/l is BUN 19.9 mg%") << u"ComboBox11"_s << u"7,1"_s << 1 << 2;
+        QTest::newRow("urea 7.2 mmol/l is BUN 20.2 mg%") << u"ComboBox11"_s << u"7,2"_s << 1 << 3;
+        QTest::newRow("glucose 2.2 mmol/l is 39.6 mg%") << u"ComboBox15"_s << u"2,2"_s << 1 << 1;
+        QTest::newRow("glucose 11.1 mmol/l is 199.8 mg%") << u"ComboBox15"_s << u"11,1"_s << 1 << 3;
+        QTest::newRow("glucose 11.2 mmol/l is 201.6 mg%") << u"ComboBox15"_s << u"11,2"_s << 1 << 4;
+        QTest::newRow("bilirubin 2.0 mg/dl is 34.2 µmol/l") << u"ComboBox14"_s << u"2"_s << 1 << 2;
+        QTest::newRow("bilirubin 20 µmol/l") << u"ComboBox14"_s << u"20"_s << 0 << 1;
+        QTest::newRow("albumin 2.4 g/dl is 24 g/l") << u"ComboBox13"_s << u"2,4"_s << 1 << 2;
+        QTest::newRow("albumin 2.5 g/dl is 25 g/l") << u"ComboBox13"_s << u"2,5"_s << 1 << 3;
+        QTest::newRow("SAPS II BUN 28 mg/dl is urea 10 mmol/l") << u"ComboBox40"_s << u"28"_s << 1 << 1;
+        QTest::newRow("SAPS II BUN 27.9 mg/dl") << u"ComboBox40"_s << u"27,9"_s << 1 << 0;
+        QTest::newRow("SAPS II BUN 84 mg/dl is urea 30 mmol/l") << u"ComboBox40"_s << u"84"_s << 1 << 2;
+        QTest::newRow("SAPS II bilirubin 4 mg/dl is 68.4 µmol/l") << u"ComboBox44"_s << u"4"_s << 1 << 1;
+        QTest::newRow("SAPS II bilirubin 6 mg/dl is 102.6 µmol/l") << u"ComboBox44"_s << u"6"_s << 1 << 2;
+        QTest::newRow("SAPS II bilirubin 5.9 mg/dl") << u"ComboBox44"_s << u"5,9"_s << 1 << 1;
+    }
+    void laboratoryUnits() {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(int, unit);
+        QFETCH(int, item);
+        for (const RangeList &range : rangeLists()) {
+            if (range.name != list) continue;
+            const Reading reading = read(*range.scale, *range.list, text.toStdString(), std::size_t(unit));
+            QCOMPARE(reading.status, Reading::Status::chosen);
+            QCOMPARE(int(reading.item), item);
+            return;
+        }
+        QFAIL("no such list");
+    }
+
+    // What the user types, as it reads: the worst of two, ratios, FiO2 both ways, impossible
+    // values and numbers still being typed.
+    void typedText_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("deciding");
+        const int chosen = int(Reading::Status::chosen), impossible = int(Reading::Status::impossible);
+        const int incomplete = int(Reading::Status::incomplete), oneOnly = int(Reading::Status::oneOnly);
+        const int empty = int(Reading::Status::empty);
+        QTest::newRow("pulse 123") << u"ComboBox1"_s << u"123"_s << chosen << 6 << 0;
+        QTest::newRow("pulse 45 and 130: 130 scores more")
+            << u"ComboBox1"_s << u"45 130"_s << chosen << 6 << 1;
+        QTest::newRow("pulse 130 and 45") << u"ComboBox1"_s << u"130  45"_s << chosen << 6 << 0;
+        QTest::newRow("pulse 35 and 160: 160 scores more")
+            << u"ComboBox1"_s << u"35 160"_s << chosen << 8 << 1;
+        QTest::newRow("tie keeps the first: potassium 2 and 6")
+            << u"ComboBox41"_s << u"2 6"_s << chosen << 0 << 0;
+        QTest::newRow("tie keeps the first: potassium 6 and 2")
+            << u"ComboBox41"_s << u"6 2"_s << chosen << 2 << 0;
+        QTest::newRow("three values") << u"ComboBox1"_s << u"45 130 90"_s << impossible << 0 << 0;
+        QTest::newRow("negative pulse") << u"ComboBox1"_s << u"-5"_s << impossible << 0 << 0;
+        QTest::newRow("one impossible of two") << u"ComboBox1"_s << u"80 -5"_s << impossible << 0 << 0;
+        QTest::newRow("pH 9") << u"ComboBox17"_s << u"9"_s << impossible << 0 << 0;
+        QTest::newRow("pH 7.3") << u"ComboBox17"_s << u"7,3"_s << chosen << 5 << 0;
+        QTest::newRow("two pH values score nothing of their own")
+            << u"ComboBox17"_s << u"7.3 7.5"_s << oneOnly << 0 << 0;
+        QTest::newRow("two numbers in one") << u"ComboBox1"_s << u"1,2,3"_s << impossible << 0 << 0;
+        QTest::newRow("a minus alone") << u"ComboBox27"_s << u"-"_s << incomplete << 0 << 0;
+        QTest::newRow("a decimal comma last") << u"ComboBox3"_s << u"36,"_s << incomplete << 0 << 0;
+        QTest::newRow("nothing") << u"ComboBox1"_s << u""_s << empty << 0 << 0;
+        QTest::newRow("blanks") << u"ComboBox1"_s << u"  "_s << empty << 0 << 0;
+        QTest::newRow("ratio 80/0,5 is 160") << u"ComboBox38"_s << u"80/0,5"_s << chosen << 1 << 0;
+        QTest::newRow("ratio 80/50 is 160") << u"ComboBox38"_s << u"80/50"_s << chosen << 1 << 0;
+        QTest::newRow("ratio 100/1 is 100") << u"ComboBox38"_s << u"100/1"_s << chosen << 1 << 0;
+        QTest::newRow("ratio 99/100 is 99") << u"ComboBox38"_s << u"99/100"_s << chosen << 0 << 0;
+        QTest::newRow("ratio 200 typed as such") << u"ComboBox38"_s << u"200"_s << chosen << 2 << 0;
+        QTest::newRow("ratio unfinished") << u"ComboBox38"_s << u"80/"_s << incomplete << 0 << 0;
+        QTest::newRow("ratio FiO2 between 1 and 21") << u"ComboBox38"_s << u"80/5"_s << impossible << 0 << 0;
+        QTest::newRow("ratio FiO2 above 100 %") << u"ComboBox38"_s << u"80/101"_s << impossible << 0 << 0;
+        QTest::newRow("ratio FiO2 below room air") << u"ComboBox38"_s << u"80/0,2"_s << impossible << 0 << 0;
+        QTest::newRow("ratio of no PaO2") << u"ComboBox38"_s << u"0/0,5"_s << impossible << 0 << 0;
+        QTest::newRow("ratio on a pulse list") << u"ComboBox1"_s << u"80/0,5"_s << impossible << 0 << 0;
+        QTest::newRow("ratios worst of two") << u"ComboBox38"_s << u"120/0,4 80/0,9"_s << chosen << 0 << 1;
+        QTest::newRow("FiO2 45 %") << u"ComboBox28"_s << u"45"_s << chosen << 1 << 0;
+        QTest::newRow("FiO2 0,45") << u"ComboBox28"_s << u"0,45"_s << chosen << 1 << 0;
+        QTest::newRow("FiO2 40 %") << u"ComboBox28"_s << u"40"_s << chosen << 0 << 0;
+        QTest::newRow("FiO2 0.4") << u"ComboBox28"_s << u"0.4"_s << chosen << 0 << 0;
+        QTest::newRow("FiO2 0.21") << u"ComboBox28"_s << u"0.21"_s << chosen << 0 << 0;
+        QTest::newRow("FiO2 1") << u"ComboBox29"_s << u"1"_s << chosen << 3 << 0;
+        QTest::newRow("FiO2 100 %") << u"ComboBox29"_s << u"100"_s << chosen << 3 << 0;
+        QTest::newRow("FiO2 81 %") << u"ComboBox29"_s << u"81"_s << chosen << 2 << 0;
+        QTest::newRow("FiO2 1,5") << u"ComboBox29"_s << u"1,5"_s << impossible << 0 << 0;
+        QTest::newRow("FiO2 20 %") << u"ComboBox29"_s << u"20"_s << impossible << 0 << 0;
+        QTest::newRow("FiO2 101 %") << u"ComboBox29"_s << u"101"_s << impossible << 0 << 0;
+        QTest::newRow("FiO2 0,2") << u"ComboBox29"_s << u"0,2"_s << impossible << 0 << 0;
+        QTest::newRow("base excess -7") << u"ComboBox27"_s << u"-7"_s << chosen << 1 << 0;
+        QTest::newRow("base excess -6,9") << u"ComboBox27"_s << u"-6,9"_s << chosen << 0 << 0;
+        QTest::newRow("base excess -15") << u"ComboBox27"_s << u"-15"_s << chosen << 3 << 0;
+        QTest::newRow("base excess -3 and -12") << u"ComboBox27"_s << u"-3 -12"_s << chosen << 2 << 1;
+        QTest::newRow("birth weight 700") << u"ComboBox24"_s << u"700"_s << chosen << 3 << 0;
+        QTest::newRow("birth weight 701") << u"ComboBox24"_s << u"701"_s << chosen << 2 << 0;
+        QTest::newRow("birth weight 1350") << u"ComboBox24"_s << u"1350"_s << chosen << 1 << 0;
+        QTest::newRow("birth weight 1351") << u"ComboBox24"_s << u"1351"_s << chosen << 0 << 0;
+        QTest::newRow("gestation 24 weeks") << u"ComboBox25"_s << u"24"_s << chosen << 1 << 0;
+        QTest::newRow("gestation 25 weeks") << u"ComboBox25"_s << u"25"_s << chosen << 0 << 0;
+        QTest::newRow("respiration 8 is never the ventilator item")
+            << u"ComboBox4"_s << u"8"_s << chosen << 3 << 0;
+        QTest::newRow("SAPS II age 39") << u"ComboBox48"_s << u"39"_s << chosen << 1 << 0;
+        QTest::newRow("SAPS II age 80") << u"ComboBox48"_s << u"80"_s << chosen << 6 << 0;
+        QTest::newRow("SAPS II white cells 19,95") << u"ComboBox39"_s << u"19,95"_s << chosen << 1 << 0;
+        QTest::newRow("SAPS II white cells 20") << u"ComboBox39"_s << u"20"_s << chosen << 2 << 0;
+    }
+    void typedText() {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(int, status);
+        QFETCH(int, item);
+        QFETCH(int, deciding);
+        for (const RangeList &range : rangeLists()) {
+            if (range.name != list) continue;
+            const std::string utf8 = text.toStdString();
+            const Reading reading = read(*range.scale, *range.list, utf8, 0);
+            QCOMPARE(int(reading.status), status);
+            if (reading.status == Reading::Status::chosen) {
+                QCOMPARE(int(reading.item), item);
+                QCOMPARE(int(reading.deciding), deciding);
+            }
+            return;
+        }
+        QFAIL("no such list");
+    }
+};
+
+QTEST_MAIN(ScalesTest)
+#include "test_scales.moc"
