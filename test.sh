@@ -12,7 +12,8 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVINT_WERROR=ON -
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 # A screen reader's view: the program on an accessibility bus, walked over AT-SPI.
-tests/atspi/run-walk.sh build-test/app/sarvint
+tests/atspi/run-walk.sh build-test/app/sarvint always
+tests/atspi/run-walk.sh build-test/app/sarvint reader
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSARVINT_WERROR=ON -DSARVINT_BUILD_TESTS=ON \
   -DSARVINT_SANITIZE=ON

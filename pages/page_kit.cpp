@@ -1,7 +1,58 @@
 #include "pages/page_kit.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// The buddy labels serve a screen reader alone, so they are made when one is listening: at once
+// when the program starts under one, otherwise when accessibility comes on.
+class BuddyLabels : public QAccessible::ActivationObserver {
+public:
+    static BuddyLabels &instance() {
+        // Never destroyed: Qt keeps a pointer to it to the end.
+        static auto *labels = new BuddyLabels;
+        return *labels;
+    }
+
+    void label(QComboBox *list, const QString &caption) {
+        if (QAccessible::isActive()) {
+            make(list, caption);
+            return;
+        }
+        if (!observing_) {
+            QAccessible::installActivationObserver(this);
+            observing_ = true;
+        }
+        pending_.removeIf([](const Pending &entry) { return entry.first.isNull(); });
+        pending_.append({list, caption});
+    }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) return;
+        for (const auto &[list, caption] : std::exchange(pending_, {}))
+            if (list) make(list, caption);
+    }
+
+private:
+    using Pending = std::pair<QPointer<QComboBox>, QString>;
+
+    static void make(QComboBox *list, const QString &caption) {
+        auto *label = new QLabel(caption, list->parentWidget());
+        label->setObjectName(list->objectName() + QStringLiteral("Label"));
+        label->hide();
+        label->setBuddy(list);
+    }
+
+    QList<Pending> pending_;
+    bool observing_ = false;
+};
+
+} // namespace
 
 namespace pages {
 
@@ -20,12 +71,7 @@ QComboBox *pickList(QWidget *parent, const char *name, looks::Rect rect, const P
     combo->setAccessibleDescription(caption);
     combo->setToolTip(caption);
     const auto *group = qobject_cast<QGroupBox *>(parent);
-    if (!group || group->title().trimmed() != caption) {
-        auto *label = new QLabel(caption, parent);
-        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-        label->hide();
-        label->setBuddy(combo);
-    }
+    if (!group || group->title().trimmed() != caption) BuddyLabels::instance().label(combo, caption);
     return combo;
 }
 

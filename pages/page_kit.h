@@ -20,7 +20,8 @@ QStringList itemTexts(const PickList &list);
 // A pick list filled from its table, at item 0, named by its caption, which is also its tool
 // tip and its description. On Linux a screen reader speaks a list by its current item and
 // reads its name from the label relation: a list whose group box does not carry its caption
-// gets a hidden buddy label with it.
+// gets a hidden buddy label with it, made once accessibility is on (QAccessible::isActive()
+// or its activation observers).
 QComboBox *pickList(QWidget *parent, const char *name, looks::Rect rect, const PickList &list);
 
 // What a screen reader hears after "Расчет": the result label takes the focus and is read out;

@@ -288,9 +288,14 @@ private Q_SLOTS:
 
     // A screen reader on Linux speaks a list by its current item: what it is comes from the
     // label relation. Each list's first label is its own caption, no two lists of a tab share
-    // it, and each shows its caption as its tool tip and description.
+    // it, and each shows its caption as its tool tip and description. The labels that a group
+    // box does not give are made only once accessibility comes on.
     void everyListIsLabelledDistinctly() {
         auto form = startUp();
+        QVERIFY(!QAccessible::isActive());
+        QCOMPARE(labelsOf(control<QWidget>(form.get(), "ComboBox30")), QStringList{});
+        QAccessible::setActive(true);
+        QCOMPARE(labelsOf(control<QWidget>(form.get(), "ComboBox30")), QStringList{u"ЧСС"_s});
         QTabWidget *tabs = tabsOf(form.get());
         int lists = 0;
         for (int tab = 0; tab < tabs->count(); ++tab) {

@@ -627,6 +627,7 @@ private Q_SLOTS:
     void listsSpeakTheirCaptions() {
         Tab tab;
         QCOMPARE(tab.problem(), QString());
+        QAccessible::setActive(true); // a screen reader listens: the lists' labels are made
         QCOMPARE(ui::click(tab.apgarMode), QStringList{});
         const auto spoken = [](QComboBox *list) {
             return list->objectName() + u": "_s + ui::spokenName(list) + u", labelled by "_s +
