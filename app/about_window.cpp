@@ -75,6 +75,8 @@ TForm3::TForm3(QWidget *owner)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *ok = place(new QPushButton(QStringLiteral("Гут!"), this), "Button1", {8, 156, 370, 34});
+    // Enter presses it when it has the focus, as Space does (outside a dialog Qt asks for this).
+    ok->setAutoDefault(true);
     auto *panel = place(new BevelPanel(this, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered), "Panel1",
                         {0, 0, 385, 153});
     auto *memo = place(new QPlainTextEdit(panel), "Memo1", {19, 8, 345, 121});

@@ -152,6 +152,25 @@ private Q_SLOTS:
         QDir::setCurrent(previous);
     }
 
+    // The about window's button takes Enter as well as Space.
+    void aboutButtonTakesEnter_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Enter") << QKeyCombination(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << (Qt::KeypadModifier | Qt::Key_Enter);
+        QTest::newRow("Space") << QKeyCombination(Qt::Key_Space);
+    }
+    void aboutButtonTakesEnter() {
+        QFETCH(QKeyCombination, keys);
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        auto *about = control<TForm3>(form.get(), "Form3");
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        auto *ok = control<QWidget>(about, "Button1");
+        QTest::keyClick(ok, keys.key(), keys.keyboardModifiers());
+        QTRY_VERIFY(!about->isVisible());
+    }
+
     // Ctrl+Tab and Ctrl+PgDown step on, Ctrl+Shift+Tab and Ctrl+PgUp back, round the ends,
     // whatever has the focus; the focus goes into the new tab.
     void tabsSwitchFromAnyControl_data() {
