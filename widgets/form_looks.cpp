@@ -22,9 +22,10 @@ protected:
         // title room above a frame of theirs.
         qDrawShadeRect(&painter, rect().adjusted(0, titleHeight / 2, 0, 0), palette(), true, 1, 0);
         if (title().isEmpty()) return;
-        const int titleWidth =
-            std::min(metrics.horizontalAdvance(title()) + 2 * kTitlePadding, width() - 2 * kTitleInset);
-        const QRect titleRect(kTitleInset, 0, titleWidth, titleHeight);
+        // A title too long for the inset moves left to show whole.
+        const int titleWidth = std::min(metrics.horizontalAdvance(title()) + 2 * kTitlePadding, width());
+        const int titleLeft = std::clamp(width() - titleWidth - 2, 0, kTitleInset);
+        const QRect titleRect(titleLeft, 0, titleWidth, titleHeight);
         painter.fillRect(titleRect, palette().brush(backgroundRole()));
         style()->drawItemText(&painter, titleRect.adjusted(kTitlePadding, 0, -kTitlePadding, 0),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, palette(), isEnabled(),
