@@ -249,6 +249,17 @@ private Q_SLOTS:
                                                 u"list:ComboBox51=1"_s,
                                                 u"press:BitBtn7"_s}
                                  << u"Label3"_s << u"SAPS-II равна"_s;
+        QTest::newRow("Glasgow only, back to SAPS II") << QStringList{u"tab:2"_s,
+                                                                      u"radio:RadioButton6"_s,
+                                                                      u"radio:RadioButton5"_s,
+                                                                      u"list:ComboBox46=2"_s,
+                                                                      u"list:ComboBox47=1"_s,
+                                                                      u"list:ComboBox48=1"_s,
+                                                                      u"list:ComboBox49=1"_s,
+                                                                      u"list:ComboBox50=1"_s,
+                                                                      u"list:ComboBox51=1"_s,
+                                                                      u"press:BitBtn7"_s}
+                                                       << u"Label3"_s << u"SAPS-II равна"_s;
         QTest::newRow("Glasgow only") << QStringList{u"tab:2"_s,
                                                      u"radio:RadioButton6"_s,
                                                      u"list:ComboBox49=1"_s,
