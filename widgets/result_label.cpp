@@ -2,7 +2,9 @@
 
 #include "widgets/form_looks.h"
 
-#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMetaMethod>
@@ -29,19 +31,21 @@ void ResultLabel::setText(const QString &caption) {
     QLabel::setText(shown);
 }
 
-// QLabel builds its copy menu itself and shows it at once; the page's commands join that menu.
+// QLabel offers a menu only over a link: the label makes its own, with Qt's texts, and the
+// page's commands join it.
 void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
-    QLabel::contextMenuEvent(event);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ResultLabel::contextMenuOpening))) return;
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menu && menu->parent() == this) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The selection, or the whole result when nothing is selected.
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : QLabel::text());
+    });
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                    [this] { setSelection(0, static_cast<int>(QLabel::text().size())); });
+    if (isSignalConnected(QMetaMethod::fromSignal(&ResultLabel::contextMenuOpening))) {
         menu->addSeparator();
         Q_EMIT contextMenuOpening(menu);
-        return;
     }
-    menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    Q_EMIT contextMenuOpening(menu);
     event->accept();
     menu->popup(event->globalPos());
 }

@@ -18,8 +18,8 @@ public:
     void setText(const QString &caption);
 
 Q_SIGNALS:
-    // The label's context menu (its copy entries) is about to be shown: a page adds its own
-    // commands to it.
+    // The label's context menu, with its copy entries, is about to be shown: a page adds its
+    // own commands to it.
     void contextMenuOpening(QMenu *menu);
 
 protected:
