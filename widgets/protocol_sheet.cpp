@@ -169,7 +169,8 @@ QString writePdf(const ProtocolSheet &sheet, const QString &path) {
 }
 
 void savePdf(QWidget *parent, const ProtocolSheet &sheet) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(u"Протокол %1 %2.pdf"_s.arg(
         sheet.score, sheet.when.toString(u"yyyy-MM-dd HH-mm"_s)));
     QString path = QFileDialog::getSaveFileName(parent, u"Сохранить протокол в PDF"_s, suggested,

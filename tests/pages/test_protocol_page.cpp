@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -36,7 +38,6 @@
 #include <QTranslator>
 
 #include <memory>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -187,18 +188,28 @@ QString copiedText(const Host &host) {
     return QGuiApplication::clipboard()->text();
 }
 
-// Answers the next modal dialog of type Dialog with answer, once it shows.
-template <class Dialog> void answerNext(const std::function<void(Dialog *)> &answer) {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
+// Runs action, answering every modal dialog of type Dialog that it opens with answer, tried
+// again while the dialog stays open (a file dialog may take a name only once its folder is
+// read); after five seconds a dialog is rejected, so that a test fails rather than hangs.
+template <class Dialog> void answering(const std::function<void(Dialog *)> &answer, const std::function<void()> &action) {
+    QTimer timer;
+    timer.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        if (++ticks > 250) dialog->reject();
+        else answer(dialog);
     });
-    timer->start();
+    timer.start();
+    action();
+}
+
+// As a user types a name into the file dialog: selectFile() leaves the name field alone while it
+// has the focus.
+void typeFileName(QFileDialog *dialog, const QString &path) {
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)) name->setText(QFileInfo(path).fileName());
 }
 
 const QLocale kRussian(QLocale::Russian, QLocale::Russia);
@@ -213,10 +224,15 @@ Q_DECLARE_METATYPE(Tab)
 class ProtocolPageTest : public QObject {
     Q_OBJECT
     QLocale startLocale_;
+    // The file dialog opens in the documents folder: an empty one of the test's own.
+    QTemporaryDir home_;
 
 private Q_SLOTS:
     void initTestCase() {
         startLocale_ = QLocale();
+        QVERIFY(home_.isValid() && QDir(home_.path()).mkdir(u"Documents"_s));
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home_.filePath(u"Documents"_s)));
         QCoreApplication::setApplicationName(u"Sarvint"_s);
         QCoreApplication::setApplicationVersion(u"1.0.0.0"_s);
         // Qt's own menu entries in Russian, as the program has them.
@@ -450,11 +466,12 @@ private Q_SLOTS:
         QVERIFY(calculate(*host, Tab::Apgar));
         QVERIFY(host->window->findChildren<QPrintDialog *>().isEmpty());
         bool asked = false;
-        answerNext<QPrintDialog>([&asked](QPrintDialog *dialog) {
-            asked = true;
-            dialog->reject();
-        });
-        host->action("ActionPrintProtocol")->trigger();
+        answering<QPrintDialog>(
+            [&asked](QPrintDialog *dialog) {
+                asked = true;
+                dialog->reject();
+            },
+            [&host] { host->action("ActionPrintProtocol")->trigger(); });
         QVERIFY(asked);
         QVERIFY(host->action("ActionPrintProtocol")->isEnabled());
     }
@@ -472,11 +489,12 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(u"протокол.pdf"_s);
-        answerNext<QFileDialog>([path](QFileDialog *dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
-        });
-        host->action("ActionSaveProtocolPdf")->trigger();
+        answering<QFileDialog>(
+            [path](QFileDialog *dialog) {
+                typeFileName(dialog, path);
+                static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+            },
+            [&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
         QVERIFY(QFile::exists(path));
         // No temporary file is left beside it.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"протокол.pdf"_s});
@@ -521,26 +539,29 @@ private Q_SLOTS:
         QVERIFY(failure.contains(QDir::toNativeSeparators(notAFolder)));
         QVERIFY(!QFile::exists(notAFolder + u"/протокол.pdf"_s));
 
-        // Through the file dialog, into a folder without the right to write. Root writes into
-        // any folder that chmod closes; the process file system takes no new file from anyone.
-        const bool root = ::geteuid() == 0;
-        const QString closed = root ? u"/proc"_s : folder.filePath(u"закрыта"_s);
-        if (!root) {
-            QVERIFY(QDir(folder.path()).mkdir(u"закрыта"_s));
-            QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
-        }
-        const QString target = closed + u"/протокол.pdf"_s;
-        answerNext<QFileDialog>([target](QFileDialog *dialog) {
-            dialog->selectFile(target);
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
-        });
-        const QStringList messages = ui::answering([&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
+        // Through the file dialog: the folder chosen there is gone when the file is written, and
+        // a regular file stands in its place (permissions would not stop a test run as root).
+        const QString chosen = folder.filePath(u"папка"_s);
+        QVERIFY(QDir(folder.path()).mkdir(u"папка"_s));
+        const QString target = chosen + u"/протокол.pdf"_s;
+        QStringList messages;
+        answering<QFileDialog>(
+            [target, chosen](QFileDialog *dialog) {
+                typeFileName(dialog, target);
+                static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+                if (!dialog->isVisible() && QDir(chosen).removeRecursively()) {
+                    QFile file(chosen);
+                    if (!file.open(QIODevice::WriteOnly)) qWarning("cannot stand a file for the folder");
+                }
+            },
+            [&host, &messages] { messages = ui::answering([&host] { host->action("ActionSaveProtocolPdf")->trigger(); }); });
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.front().startsWith(u"Протокол не сохранен: в папку\n"_s + QDir::toNativeSeparators(closed)),
+        QVERIFY2(messages.front().startsWith(u"Протокол не сохранен: в папку\n"_s + QDir::toNativeSeparators(chosen) +
+                                             u"\nнельзя записать файл «протокол.pdf»."_s),
                  qPrintable(messages.front()));
-        QVERIFY(!QFile::exists(target));
-        if (!root) QCOMPARE(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList());
-        if (!root) QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QFileInfo(chosen).isFile());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"папка"_s, u"файл"_s}));
     }
 };
 
