@@ -2,12 +2,18 @@
 // text clips. Usage: sarvint_screenshots OUTPUT_FOLDER
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "pages/protocol_actions.h"
+#include "widgets/protocol_sheet.h"
+#include "widgets/result_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -71,9 +77,27 @@ int main(int argc, char *argv[]) {
     pages->setCurrentIndex(2);
     for (int n = 46; n <= 51; ++n)
         choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
+    // The protocol's numbers as a Russian physician's computer writes them.
+    const QLocale systemLocale;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     press(form.get(), "BitBtn7");
+    QLocale::setDefault(systemLocale);
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-saps2-result.png")));
+    // The label's menu with the protocol commands, and the protocol's PDF page (scripts/screenshots.sh
+    // renders it to PNG).
+    if (auto *label = form->findChild<ResultLabel *>(QStringLiteral("Label3"))) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {40, 10}, label->mapToGlobal(QPoint(40, 10)));
+        QApplication::sendEvent(label, &event);
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QTest::qWait(50);
+            save(menu, out.filePath(QStringLiteral("tab3-saps2-protocol-menu.png")));
+            menu->close();
+        }
+    }
+    if (const auto *protocol = pages->widget(2)->findChild<ProtocolActions *>(); protocol && protocol->sheet())
+        if (!protocol::writePdf(*protocol->sheet(), out.filePath(QStringLiteral("protocol-saps2.pdf"))).isEmpty())
+            return 1;
     press(form.get(), "RadioButton6");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));

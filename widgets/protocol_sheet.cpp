@@ -111,7 +111,7 @@ QString html(const ProtocolSheet &sheet) {
     for (const ProtocolSheet::Line &line : sheet.lines)
         out += u"<tr>"_s + cell(u"td"_s, line.caption, line.subtotal) + cell(u"td"_s, line.value, line.subtotal) +
                cell(u"td"_s, line.points, line.subtotal, "right") + u"</tr>"_s;
-    out += u"</table><p><b>"_s + escaped(kResult) + u"</b><br>"_s;
+    out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(kResult) + u"</b><br>"_s;
     QStringList shown;
     for (const QString &line : resultLines(sheet))
         shown << escaped(line);
