@@ -30,6 +30,9 @@ struct List {
 inline const QStringList kVerbal = {u"При сознат. беседе"_s, u"При спутанном разговоре"_s,
                                     u"При бессмсл. звуках"_s, u"Нет реакции"_s, u"Нет откр-я глаз"_s};
 
+// The four neurological lists are one answer: one question while none is chosen.
+inline const QString kNeurologyQuestion = u"оцените неврологический статус!"_s;
+
 inline const QList<List> kLists = {
     {u"Пульс"_s,
      u"Пульс"_s,
@@ -39,8 +42,8 @@ inline const QList<List> kLists = {
     {u"Среднее АД"_s,
      u"Среднее АД"_s,
      u"АД?"_s,
-     {u"<=39"_s, u"40-59"_s, u"60-69"_s, u"70-79"_s, u"80-99"_s, u"100-119"_s, u"120-139"_s, u"140-154"_s,
-      u">=155"_s},
+     {u"<=39"_s, u"40-59"_s, u"60-69"_s, u"70-79"_s, u"80-99"_s, u"100-119"_s, u"120-129"_s, u"130-139"_s,
+      u">=140"_s},
      {23, 15, 7, 6, 0, 4, 7, 9, 10}},
     {u"Температура в цельс."_s,
      u"Температура в Цельсиях"_s,
@@ -50,17 +53,17 @@ inline const QList<List> kLists = {
     {u"ЧДД в мин"_s,
      u"ЧДД в мин"_s,
      u"ЧДД?"_s,
-     {u"На ИВЛ"_s, u"<=5"_s, u"6-11"_s, u"12-13"_s, u"14-24"_s, u"25-34"_s, u"35-39"_s, u"40-49"_s,
+     {u"ИВЛ, ЧДД 6-12"_s, u"<=5"_s, u"6-11"_s, u"12-13"_s, u"14-24"_s, u"25-34"_s, u"35-39"_s, u"40-49"_s,
       u">=50"_s},
-     {8, 17, 8, 7, 0, 6, 9, 11, 18}},
+     {0, 17, 8, 7, 0, 6, 9, 11, 18}},
     {u"Ра кислор. мм.рт.ст."_s,
      u"Ра О2 мм.рт.ст."_s,
      u"кислорода?"_s,
      {u"<=49"_s, u"50-69"_s, u"70-79"_s, u">=80"_s},
      {15, 5, 2, 0}},
     {u"АаРО2 при FiO2>0,5рт.ст"_s,
-     u"АаРО2 при FiO2>0.5мм.рт.ст."_s,
-     u"АаРО2?"_s,
+     u"АаDO2: при ИВЛ и FiO2>=0,5"_s,
+     u"кислорода?"_s,
      {u"<100"_s, u"100-249"_s, u"250-349"_s, u"350-499"_s, u">=500"_s},
      {0, 7, 9, 11, 14}},
     {u"Гематокрит"_s, u"Гематокрит"_s, u"гематокрит?"_s, {u"<=40.9"_s, u"41-49.9"_s, u">=50"_s}, {3, 0, 3}},
@@ -79,9 +82,9 @@ inline const QList<List> kLists = {
      u"определитесь с креатинином!"_s,
      {u"<0.5"_s, u"0.5-1.4"_s, u"1.5-1.94"_s, u">=1.95"_s},
      {3, 0, 4, 7}},
-    {u"Остаточный азот мг%"_s,
-     u"Остаточный азот мг%"_s,
-     u"остаточный азот?"_s,
+    {u"Азот мочевины мг%"_s,
+     u"Азот мочевины мг%"_s,
+     u"азот мочевины?"_s,
      {u"<=16.9"_s, u"17-19"_s, u"20-39"_s, u"40-79"_s, u">=80"_s},
      {0, 2, 7, 11, 12}},
     {u"Na ммоль/л"_s,
@@ -89,15 +92,15 @@ inline const QList<List> kLists = {
      u"количество Na?"_s,
      {u"<=119"_s, u"120-134"_s, u"135-154"_s, u">=155"_s},
      {3, 2, 0, 4}},
-    {u"Белок г/л"_s,
-     u"Белок г/л"_s,
-     u"белок?"_s,
+    {u"Альбумин г/л"_s,
+     u"Альбумин г/л"_s,
+     u"альбумин?"_s,
      {u"<=19"_s, u"20-24"_s, u"25-44"_s, u">=45"_s},
      {11, 6, 0, 4}},
-    {u"Билирубин мг%"_s,
-     u"Билирубин мг%"_s,
+    {u"Билирубин мкмоль/л"_s,
+     u"Билирубин мкмоль/л"_s,
      u"билирубин?"_s,
-     {u"<=19"_s, u"20-29"_s, u"30-49"_s, u"50-79"_s, u">=80"_s},
+     {u"<34.2"_s, u"34.2-51.2"_s, u"51.3-85.4"_s, u"85.5-136.7"_s, u">=136.8"_s},
      {0, 5, 6, 8, 16}},
     {u"Глюкоза мг%"_s,
      u"Глюкоза мг%"_s,
@@ -107,7 +110,7 @@ inline const QList<List> kLists = {
     {u"pCO2"_s,
      u"рСО2"_s,
      u"количество рСО2?"_s,
-     {u"<25"_s, u"25-29"_s, u"30-34"_s, u"35-39"_s, u"40-44"_s, u"45-49"_s, u"50-54"_s, u"55-60"_s, u">60"_s},
+     {u"<25"_s, u"25-29"_s, u"30-34"_s, u"35-39"_s, u"40-44"_s, u"45-49"_s, u"50-54"_s, u"55-59"_s, u">=60"_s},
      {}},
     {u"pH"_s,
      u"рН"_s,
@@ -115,12 +118,12 @@ inline const QList<List> kLists = {
      {u"<7.15"_s, u"7.15-7.19"_s, u"7.20-7.24"_s, u"7.25-7.29"_s, u"7.30-7.34"_s, u"7.35-7.39"_s,
       u"7.40-7.44"_s, u"7.45-7.49"_s, u"7.50-7.54"_s, u"7.55-7.59"_s, u"7.60-7.64"_s, u">=7.65"_s},
      {}},
-    {u"Выполнение команд"_s, {}, u"оцените выполнение команд!"_s, kVerbal, {0, 3, 10, 15, 16}},
-    {u"Локализация боли"_s, {}, u"оцените локализацию боли!"_s, kVerbal, {3, 8, 13, 15, 16}},
-    {u"Сопротивление сгибанию"_s, {}, u"оцените сопротивление сгибанию!"_s, kVerbal, {3, 13, 24, 24, 33}},
+    {u"Выполнение команд"_s, {}, kNeurologyQuestion, kVerbal, {0, 3, 10, 15, 16}},
+    {u"Локализация боли"_s, {}, kNeurologyQuestion, kVerbal, {3, 8, 13, 15, 16}},
+    {u"Сопротивление сгибанию"_s, {}, kNeurologyQuestion, kVerbal, {3, 13, 24, 24, 33}},
     {u"Децеребр-я риг-ть/нет реакции"_s,
      {},
-     u"оцените децеребрационную ригидность!"_s,
+     kNeurologyQuestion,
      kVerbal,
      {3, 13, 29, 29, 48}},
     {u"Возраст (лет)"_s,
@@ -158,37 +161,70 @@ inline constexpr int kAcidBase[12][9] = {
 // The chosen item of each list, ComboBox1 first (0 = at its title).
 using Items = std::array<int, 23>;
 
-// The APACHE-III points of fully chosen items, from the tables above.
+// Positions in kLists of the lists of which exactly one is answered: PaO2 or A-aDO2, and one of
+// the four neurological lists.
+inline constexpr int kPao2 = 4, kAado2 = 5;
+inline constexpr int kCommands = 17, kLocalises = 18, kFlexion = 19, kRigidity = 20;
+inline const QList<QList<int>> kOneOf = {{kPao2, kAado2}, {kCommands, kLocalises, kFlexion, kRigidity}};
+
+// The one-of group that a list belongs to, empty for a list of its own.
+inline QList<int> groupOf(int list) {
+    for (const QList<int> &group : kOneOf)
+        if (group.contains(list)) return group;
+    return {};
+}
+
+// Chooses an item as the page does: an answer in one list of a group puts the others back to
+// their titles.
+inline void pick(Items &items, int list, int item) {
+    if (item > 0)
+        for (int other : groupOf(list))
+            items[std::size_t(other)] = 0;
+    items[std::size_t(list)] = item;
+}
+
+// The APACHE-III points of chosen items, from the tables above; a list of a one-of group that
+// stands at its title adds nothing.
 inline int totalOf(const Items &items) {
     int total = kAcidBase[items[kPh] - 1][items[kPco2] - 1];
     for (int i = 0; i < 23; ++i)
-        if (i != kPco2 && i != kPh) total += kLists[i].points[items[std::size_t(i)] - 1];
+        if (i != kPco2 && i != kPh && items[std::size_t(i)] > 0)
+            total += kLists[i].points[items[std::size_t(i)] - 1];
     return total;
 }
 
-// Every list at an item worth no points, the neurological lists at their cheapest, item 1
-// (0 + 3 + 3 + 3): 9 points, the smallest total.
-inline constexpr Items kFewestPoints = {3, 5, 6, 5, 4, 1, 2, 6, 3, 2, 1, 3, 3, 1, 3, 5, 7, 1, 1, 1, 1, 1, 8};
-// Every list at item 1: 180 points.
-inline constexpr Items kAllFirst = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-// The dearest item of every list, pH <7.15 with pCO2 40-44: 375 points, the largest total.
-inline constexpr Items kLargest = {8, 1, 1, 9, 1, 5, 1, 1, 1, 4, 5, 4, 1, 5, 2, 5, 1, 5, 5, 5, 5, 7, 1};
+// Every list at an item worth no points: PaO2 >=80 and the obeyed commands at a conversation,
+// the other lists of their groups at their titles: 0 points, the smallest total.
+inline constexpr Items kFewestPoints = {3, 5, 6, 5, 4, 0, 2, 6, 3, 2, 1, 3, 3, 1, 3, 5, 7, 1, 0, 0, 0, 1, 8};
+// Every list at item 1, of each one-of group the first: 163 points.
+inline constexpr Items kAllFirst = {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1};
+// The dearest item of every list, PaO2 <=49 over A-aDO2 >=500, rigidity with no eye opening,
+// pH <7.15 with pCO2 40-44: 296 points, the largest total.
+inline constexpr Items kLargest = {8, 1, 1, 9, 1, 0, 1, 1, 1, 4, 5, 4, 1, 5, 2, 5, 1, 0, 0, 0, 5, 7, 1};
 
 // Items worth the given total: kFewestPoints, then each list with points of its own, in order,
-// raised to its dearest item that still fits, and last the dearest acid-base pair that fits.
-// Every total from 9 to 369 and 372 and 375 are met; check the result with totalOf().
+// raised to its dearest item that still fits (a list of a one-of group against the points of its
+// group's answer, which it then replaces), and last the dearest acid-base pair that fits. Every
+// total from 0 to 290 is met, and 293 and 296; check the result with totalOf().
 inline Items itemsFor(int total) {
     Items items = kFewestPoints;
     int rest = total - totalOf(items);
     for (int i = 0; i < 23 && rest > 0; ++i) {
         if (i == kPco2 || i == kPh) continue;
+        int now = 0;
+        const QList<int> group = groupOf(i);
+        for (int member : group.isEmpty() ? QList<int>{i} : group)
+            if (const int item = items[std::size_t(member)]; item > 0) now = kLists[member].points[item - 1];
         const QList<int> &points = kLists[i].points;
-        const int now = points[items[std::size_t(i)] - 1];
-        int best = items[std::size_t(i)];
+        int best = 0, bestPoints = now;
         for (int item = 1; item <= int(points.size()); ++item)
-            if (points[item - 1] - now <= rest && points[item - 1] > points[best - 1]) best = item;
-        rest -= points[best - 1] - now;
-        items[std::size_t(i)] = best;
+            if (points[item - 1] - now <= rest && points[item - 1] > bestPoints) {
+                best = item;
+                bestPoints = points[item - 1];
+            }
+        if (best == 0) continue;
+        rest -= bestPoints - now;
+        pick(items, i, best);
     }
     const int now = kAcidBase[items[kPh] - 1][items[kPco2] - 1];
     int bestPh = items[kPh], bestPco2 = items[kPco2];

@@ -52,7 +52,7 @@ inline const QList<PickListTexts> kCribLists = {
 inline const QList<PickListTexts> kApgarLists = {
     {"ComboBox30",
      u"ЧСС"_s,
-     {u"ЧСС"_s, u"Отсутствует"_s, u"Менее 100/мин"_s, u"Более 100.мин"_s},
+     {u"ЧСС"_s, u"Отсутствует"_s, u"Менее 100/мин"_s, u"100/мин и более"_s},
      {0, 1, 2},
      u"Оцените ЧСС!"_s,
      true},

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,7 +37,7 @@ struct Model {
     // What "Расчет" must do: the message it asks, or nothing and a new label.
     QStringList calculate() {
         for (int i = 0; i < 23; ++i)
-            if (items[std::size_t(i)] == 0) return {ex::kLists[i].question};
+            if (!answered(i)) return {ex::kLists[i].question};
         const QList<ex::Row> &rows = operative ? ex::kOperative : ex::kNonOperative;
         const int row = selected[operative ? 1 : 0];
         if (row < 0) return {operative ? ex::kOperativeQuestion : ex::kNonOperativeQuestion};
@@ -44,6 +45,15 @@ struct Model {
         const double weighted = ex::totalOf(items) * rows[row].weight;
         label = ex::report(ex::generalFormat(weighted, decimalPoint), ex::bandOf(weighted));
         return {};
+    }
+    // A one-of group has one answer, asked for at its first list.
+    bool answered(int list) const {
+        const QList<int> group = ex::groupOf(list);
+        if (group.isEmpty()) return items[std::size_t(list)] != 0;
+        if (group.front() != list) return true;
+        return std::count_if(group.begin(), group.end(), [this](int member) {
+                   return items[std::size_t(member)] != 0;
+               }) == 1;
     }
     void reset() {
         label = ex::kCaption;
@@ -176,7 +186,7 @@ private Q_SLOTS:
                 // Half the time a list still at its title, so that whole calculations happen.
                 std::vector<int> untouched;
                 for (int i = 0; i < 23; ++i)
-                    if (model.items[std::size_t(i)] == 0) untouched.push_back(i);
+                    if (!model.answered(ex::groupOf(i).value(0, i))) untouched.push_back(i);
                 const int list = !untouched.empty() && session.below(2)
                                      ? untouched[std::size_t(session.below(int(untouched.size())))]
                                      : session.below(23);
@@ -186,7 +196,7 @@ private Q_SLOTS:
                 bool chosen = false;
                 messages = ui::answering([&] { chosen = ui::choose(c.lists[std::size_t(list)], item); });
                 if (!chosen) return fail(u"the popup did not choose the item"_s);
-                model.items[std::size_t(list)] = item;
+                ex::pick(model.items, list, item);
             } else if (kind < 60) {
                 const int row = session.below(shown->count());
                 session.log(u"click %1 row %2"_s.arg(shown->objectName()).arg(row));

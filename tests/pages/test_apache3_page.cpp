@@ -228,10 +228,12 @@ private Q_SLOTS:
         QCOMPARE(label_->text(), ex::kCaption);
     }
 
-    // Each list left at its title is asked for in turn, ComboBox1 to ComboBox23, then the diagnosis.
+    // Each list left at its title is asked for in turn, ComboBox1 to ComboBox23, then the diagnosis;
+    // a one-of group once, at its first list, which answers it.
     void questionsInOrder() {
         QStringList asked, expected;
         for (int i = 0; i < 23; ++i) {
+            if (const QList<int> group = ex::groupOf(i); !group.isEmpty() && group.front() != i) continue;
             asked << ui::click(calculate_);
             expected << ex::kLists[i].question;
             QVERIFY(ui::choose(lists_[std::size_t(i)], 1));
@@ -246,8 +248,8 @@ private Q_SLOTS:
     void fullCalculation_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("number");
-        QTest::newRow("Russian") << kRussian << u"199,8"_s;
-        QTest::newRow("English") << kEnglish << u"199.8"_s;
+        QTest::newRow("Russian") << kRussian << u"180,93"_s;
+        QTest::newRow("English") << kEnglish << u"180.93"_s;
     }
     void fullCalculation() {
         QFETCH(QLocale, locale);
@@ -305,7 +307,7 @@ private Q_SLOTS:
         QTest::newRow("97 x 1.25") << 97 << false << 26 << u"121,25"_s << u"121.25"_s << 12;
         QTest::newRow("200 x 1.25") << 200 << false << 26 << u"250"_s << u"250"_s << 12;
         QTest::newRow("180 x 1.11") << 180 << false << 1 << u"199,8"_s << u"199.8"_s << 12;
-        QTest::newRow("largest, 375 x 1.78") << 375 << true << 6 << u"667,5"_s << u"667.5"_s << 12;
+        QTest::newRow("largest, 296 x 1.78") << 296 << true << 6 << u"526,88"_s << u"526.88"_s << 12;
     }
     void results() {
         QFETCH(int, total);
@@ -336,7 +338,7 @@ private Q_SLOTS:
         QTest::newRow("101") << 101 << false << QList<int>{9, 14, 28, 48};
         QTest::newRow("143") << 143 << true << QList<int>{5, 9, 12, 23, 33};
         QTest::newRow("259") << 259 << true << QList<int>{1, 24, 26, 38};
-        QTest::newRow("333") << 333 << false << QList<int>{15, 32, 44, 54};
+        QTest::newRow("287") << 287 << false << QList<int>{15, 32, 44, 54};
     }
     void numberFormat() {
         QFETCH(int, total);
@@ -377,7 +379,7 @@ private Q_SLOTS:
             QCOMPARE(clickRow(shownList(), row), QStringList{});
             const QStringList asked = ui::click(calculate_);
             got << u"row %1 asks [%2], shows %3"_s.arg(row).arg(asked.join(u'|'), label_->text());
-            if (rows[row].question.isEmpty()) label = ex::report(shown(180 * rows[row].weight), 12);
+            if (rows[row].question.isEmpty()) label = ex::report(shown(ex::totalOf(ex::kAllFirst) * rows[row].weight), 12);
             expected << u"row %1 asks [%2], shows %3"_s.arg(row).arg(rows[row].question, label);
         }
         QCOMPARE(got, expected);
@@ -398,6 +400,58 @@ private Q_SLOTS:
         QCOMPARE(label_->text(), ex::kCaption);
     }
 
+    // Oxygenation and neurology take one answer: an item chosen in one list of the group puts the
+    // others back to their titles, only that list counts, and with none the group is asked for.
+    void oneOfGroups() {
+        const auto indexes = [this](const QList<int> &lists) {
+            QList<int> at;
+            for (int list : lists)
+                at << lists_[std::size_t(list)]->currentIndex();
+            return at;
+        };
+        QVERIFY(chooseAll(ex::kAllFirst)); // PaO2 <=49, obeys commands while conversing
+        QCOMPARE(clickRow(listBox1_, 1), QStringList{}); // 1.11
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"180,93"_s, 12)); // 163
+
+        QVERIFY(ui::choose(lists_[ex::kAado2], 5)); // >=500: 14 in place of PaO2's 15
+        QCOMPARE(indexes({ex::kPao2, ex::kAado2}), (QList<int>{0, 5}));
+        QCOMPARE(lists_[ex::kPao2]->currentText(), ex::kLists[ex::kPao2].title);
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"179,82"_s, 12)); // 162
+
+        // Each neurological list in turn takes the answer from the one before.
+        const QList<int> neurology = ex::kOneOf[1];
+        for (int list : neurology) {
+            QVERIFY(ui::choose(lists_[std::size_t(list)], 3));
+            QList<int> want(neurology.size(), 0);
+            want[neurology.indexOf(list)] = 3;
+            QCOMPARE(indexes(neurology), want);
+        }
+        QVERIFY(ui::choose(lists_[ex::kFlexion], 3)); // "При бессмсл. звуках", 24
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"206,46"_s, 12)); // 186
+
+        // A list put back to its title takes nothing from the others; with none left the group
+        // is asked for, and the label keeps the last result.
+        QVERIFY(ui::choose(lists_[ex::kCommands], 0));
+        QCOMPARE(indexes(neurology), (QList<int>{0, 0, 3, 0}));
+        QVERIFY(ui::choose(lists_[ex::kFlexion], 0));
+        QCOMPARE(ui::click(calculate_), QStringList{u"оцените неврологический статус!"_s});
+        QVERIFY(ui::choose(lists_[ex::kAado2], 0));
+        QCOMPARE(ui::click(calculate_), QStringList{u"кислорода?"_s});
+        QCOMPARE(label_->text(), ex::report(u"206,46"_s, 12));
+
+        // After "Сброс" each group is asked for again and takes one answer as before.
+        QCOMPARE(ui::click(reset_), QStringList{});
+        QVERIFY(chooseAll(ex::kAllFirst));
+        QVERIFY(ui::choose(lists_[ex::kRigidity], 1));
+        QCOMPARE(indexes(neurology), (QList<int>{0, 0, 0, 1}));
+        QCOMPARE(clickRow(listBox1_, 1), QStringList{});
+        QCOMPARE(ui::click(calculate_), QStringList{});
+        QCOMPARE(label_->text(), ex::report(u"184,26"_s, 12)); // 163 - 0 + 3 = 166
+    }
+
     // Each list keeps its own row; only the shown list counts.
     void categorySwitchKeepsEachRow() {
         QVERIFY(chooseAll(ex::kAllFirst));
@@ -410,20 +464,20 @@ private Q_SLOTS:
         QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
         QCOMPARE(clickRow(listBox1_, 11), QStringList{}); // 1.10
         QCOMPARE(ui::click(calculate_), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"198"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"179,3"_s, 12));
 
         QCOMPARE(ui::click(operative_), QStringList{});
         QCOMPARE(selectedRows(listBox2_), QList<int>{6});
         QCOMPARE(selectedRows(listBox1_), QList<int>{11});
         QCOMPARE(ui::click(calculate_), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"290,14"_s, 12));
 
         // A header row left in the hidden list stops nothing.
         QCOMPARE(ui::click(nonOperative_), QStringList{});
         QCOMPARE(clickRow(listBox1_, 10), QStringList{});
         QCOMPARE(ui::click(operative_), QStringList{});
         QCOMPARE(ui::click(calculate_), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"290,14"_s, 12));
     }
 
     // Tabbing into a list makes a row current, but no row is chosen; a chosen row survives the
@@ -451,14 +505,14 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), calculate_);
         QCOMPARE(selectedRows(listBox1_), QList<int>{5});
         QCOMPARE(ui::click(calculate_), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"195,6"_s, 12));
 
         // A Control-click takes the chosen row back; the row stays current but counts for nothing.
         QCOMPARE(clickRow(listBox1_, 5, Qt::ControlModifier), QStringList{});
         QCOMPARE(listBox1_->currentRow(), 5);
         QVERIFY(selectedRows(listBox1_).isEmpty());
         QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
-        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"195,6"_s, 12));
     }
 
     void resetKeepsTheCategory() {
@@ -467,7 +521,7 @@ private Q_SLOTS:
         QCOMPARE(ui::click(operative_), QStringList{});
         QCOMPARE(clickRow(listBox2_, 6), QStringList{});
         QCOMPARE(ui::click(calculate_), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"320,4"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"290,14"_s, 12));
 
         QCOMPARE(ui::click(reset_), QStringList{});
         QCOMPARE(label_->text(), ex::kCaption);
@@ -512,6 +566,11 @@ private Q_SLOTS:
             press(Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), nonOperative_);
+        // Each later answer of a one-of group took the earlier one back: A-aDO2 over PaO2, the
+        // rigidity list over the other three.
+        QCOMPARE(lists_[ex::kPao2]->currentIndex(), 0);
+        for (int list : {ex::kCommands, ex::kLocalises, ex::kFlexion})
+            QCOMPARE(lists_[std::size_t(list)]->currentIndex(), 0);
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), listBox1_);
         press(Qt::Key_Down);
@@ -519,7 +578,7 @@ private Q_SLOTS:
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), calculate_);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"199,8"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"167,61"_s, 12)); // 151 x 1.11
 
         // The arrows switch the category; the operative list takes its place in the order.
         nonOperative_->setFocus();
@@ -531,7 +590,7 @@ private Q_SLOTS:
         press(Qt::Key_Down); // row 1, 1.20
         press(Qt::Key_Tab);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});
-        QCOMPARE(label_->text(), ex::report(u"216"_s, 12));
+        QCOMPARE(label_->text(), ex::report(u"181,2"_s, 12));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), reset_);
         QCOMPARE(ui::answering([&] { press(Qt::Key_Space); }), QStringList{});

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QList<int> totals, expected;
         for (int item = 1; item <= int(ex::kLists[list].items.size()); ++item) {
             Items items = ex::kFewestPoints;
-            items[std::size_t(list)] = item;
+            ex::pick(items, list, item);
             const auto result = resultOf(apache3::evaluate(items, Category::NonOperative, kAorticAneurysm));
             QVERIFY(result);
             totals << result->total;
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(latinLetters(lists[ex::kPco2].list.question), QString()); // количество рСО2?
         QCOMPARE(latinLetters(lists[4].hint), QString());                  // Ра О2 мм.рт.ст.
         QCOMPARE(latinLetters(lists[4].list.items[0]), QString());
-        QCOMPARE(latinLetters(lists[5].hint), u"FiO"_s);
+        QCOMPARE(latinLetters(lists[5].hint), u"DOFiO"_s); // АаDO2: при ИВЛ и FiO2>=0,5
         QCOMPARE(latinLetters(lists[5].list.items[0]), u"FiO"_s);
         QCOMPARE(latinLetters(lists[ex::kPco2].list.items[0]), u"pCO"_s);
         QCOMPARE(latinLetters(lists[ex::kPh].list.items[0]), u"pH"_s);
@@ -142,34 +142,28 @@ private Q_SLOTS:
         QFETCH(int, pco2);
         const int points = ex::kAcidBase[ph - 1][pco2 - 1];
         QCOMPARE(apache3::acidBasePoints(std::size_t(ph), std::size_t(pco2)), points);
-        // The same cell through a whole calculation: the other lists add their fewest, 9 points.
+        // The same cell through a whole calculation: the other lists add nothing.
         Items items = ex::kFewestPoints;
         items[ex::kPh] = ph;
         items[ex::kPco2] = pco2;
         const auto result = resultOf(apache3::evaluate(items, Category::NonOperative, kAorticAneurysm));
         QVERIFY(result);
-        QCOMPARE(result->total, 9 + points);
+        QCOMPARE(result->total, points);
     }
 
     void totals_data() {
         QTest::addColumn<Items>("items");
         QTest::addColumn<int>("total");
-        QTest::newRow("smallest: neurological 0+3+3+3") << ex::kFewestPoints << 9;
-        Items neuroLast = ex::kFewestPoints;
-        neuroLast[17] = neuroLast[18] = neuroLast[19] = neuroLast[20] = 5;
-        QTest::newRow("neurological 16+16+33+48") << neuroLast << 113;
-        QTest::newRow("every list at item 1") << ex::kAllFirst << 180;
-        QTest::newRow("largest") << ex::kLargest << 375;
-        Items ventilated = ex::kFewestPoints;
-        ventilated[3] = 1;
-        QTest::newRow("on the ventilator as 6-11") << ventilated << 9 + 8;
+        QTest::newRow("smallest: every list at no points") << ex::kFewestPoints << 0;
+        QTest::newRow("every list at item 1") << ex::kAllFirst << 163;
+        QTest::newRow("largest") << ex::kLargest << 296;
         Items polyuria = ex::kFewestPoints;
         polyuria[7] = 7;
-        QTest::newRow("urine >=4000") << polyuria << 9 + 1;
-        Items oxygen = ex::kFewestPoints;
-        oxygen[4] = 1;
-        oxygen[5] = 5;
-        QTest::newRow("both oxygen lists count") << oxygen << 9 + 15 + 14;
+        QTest::newRow("urine >=4000") << polyuria << 1;
+        // An alert patient: one neurological answer, not four summed (9 points before).
+        Items rigidity = ex::kFewestPoints;
+        ex::pick(rigidity, ex::kRigidity, 5);
+        QTest::newRow("rigidity, no eye opening alone") << rigidity << 48;
     }
     void totals() {
         QFETCH(Items, items);
@@ -179,6 +173,89 @@ private Q_SLOTS:
         QCOMPARE(result->total, total);
         QCOMPARE(result->weight, 1.19);
         QCOMPARE(result->weighted, total * 1.19);
+    }
+
+    // Each corrected list: a measured value, the item that holds it and the points it scores
+    // (the row names what the same value scored before the correction, where that differs).
+    void correctedLists_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("points");
+        QTest::newRow("mean pressure 125") << 1 << 7 << u"120-129"_s << 7;
+        QTest::newRow("mean pressure 135 (was 7)") << 1 << 8 << u"130-139"_s << 9;
+        QTest::newRow("mean pressure 145 (was 9)") << 1 << 9 << u">=140"_s << 10;
+        QTest::newRow("ventilated, rate 10 (was 8)") << 3 << 1 << u"ИВЛ, ЧДД 6-12"_s << 0;
+        QTest::newRow("bilirubin 20 umol/l (was 5)") << 13 << 1 << u"<34.2"_s << 0;
+        QTest::newRow("bilirubin 40 umol/l (was 6)") << 13 << 2 << u"34.2-51.2"_s << 5;
+        QTest::newRow("bilirubin 60 umol/l (was 8)") << 13 << 3 << u"51.3-85.4"_s << 6;
+        QTest::newRow("bilirubin 100 umol/l (was 16)") << 13 << 4 << u"85.5-136.7"_s << 8;
+        QTest::newRow("bilirubin 150 umol/l") << 13 << 5 << u">=136.8"_s << 16;
+        QTest::newRow("urea nitrogen 30 mg%") << 10 << 3 << u"20-39"_s << 7;
+        QTest::newRow("albumin 30 g/l") << 12 << 3 << u"25-44"_s << 0;
+        // pCO2 scores through the acid-base table, here with pH 7.40-7.44.
+        QTest::newRow("pCO2 59 at pH 7.42") << ex::kPco2 << 8 << u"55-59"_s << ex::kAcidBase[6][7];
+        QTest::newRow("pCO2 60 at pH 7.42") << ex::kPco2 << 9 << u">=60"_s << ex::kAcidBase[6][8];
+        // One oxygenation answer, one neurological answer (an alert patient scored 9 before).
+        QTest::newRow("A-aDO2 >=500 alone") << ex::kAado2 << 5 << u">=500"_s << 14;
+        QTest::newRow("obeys commands, converses (was 9)") << ex::kCommands << 1 << u"При сознат. беседе"_s << 0;
+    }
+    void correctedLists() {
+        QFETCH(int, list);
+        QFETCH(int, item);
+        QFETCH(QString, label);
+        QFETCH(int, points);
+        QCOMPARE(qs(apache3::kLists[std::size_t(list)].list.items[std::size_t(item)]), label);
+        Items items = ex::kFewestPoints;
+        ex::pick(items, list, item);
+        const auto result = resultOf(apache3::evaluate(items, Category::NonOperative, kAorticAneurysm));
+        QVERIFY(result);
+        QCOMPARE(result->total, points);
+    }
+
+    // Oxygenation and neurology take exactly one answer: none or two ask the group's question.
+    void oneOfGroups_data() {
+        QTest::addColumn<QList<int>>("oxygenation"); // the lists of each group set to item 1
+        QTest::addColumn<QList<int>>("neurology");
+        QTest::addColumn<QString>("asked"); // "<result>" when it goes through
+        const QString oxygen = u"кислорода?"_s, neurology = u"оцените неврологический статус!"_s;
+        const QList<int> commands{ex::kCommands}, pao2{ex::kPao2};
+        QTest::newRow("no oxygenation") << QList<int>{} << commands << oxygen;
+        QTest::newRow("PaO2 and A-aDO2") << QList<int>{ex::kPao2, ex::kAado2} << commands << oxygen;
+        QTest::newRow("PaO2 alone") << pao2 << commands << u"<result>"_s;
+        QTest::newRow("A-aDO2 alone") << QList<int>{ex::kAado2} << commands << u"<result>"_s;
+        QTest::newRow("no neurology") << pao2 << QList<int>{} << neurology;
+        QTest::newRow("commands and rigidity") << pao2 << QList<int>{ex::kCommands, ex::kRigidity} << neurology;
+        QTest::newRow("all four neurological") << pao2 << ex::kOneOf[1] << neurology;
+        QTest::newRow("flexion alone") << pao2 << QList<int>{ex::kFlexion} << u"<result>"_s;
+    }
+    void oneOfGroups() {
+        QFETCH(QList<int>, oxygenation);
+        QFETCH(QList<int>, neurology);
+        QFETCH(QString, asked);
+        Items items = ex::kAllFirst;
+        for (const QList<int> &group : ex::kOneOf)
+            for (int list : group)
+                items[std::size_t(list)] = 0;
+        for (int list : oxygenation + neurology)
+            items[std::size_t(list)] = 1;
+        const auto outcome = apache3::evaluate(items, Category::NonOperative, kAorticAneurysm);
+        QCOMPARE(questionOf(outcome), asked);
+        if (asked == u"<result>"_s) QCOMPARE(resultOf(outcome)->total, ex::totalOf(items));
+    }
+
+    // Totals over the whole range, each through its own mix of items (the fixture's greedy mix
+    // meets every total up to 290, then 293 and the largest, 296).
+    void everyTotal() {
+        QList<int> wanted, totals;
+        for (int total = 0; total <= 290; ++total)
+            wanted << total;
+        wanted << 293 << 296;
+        for (int total : wanted) {
+            const auto result = resultOf(apache3::evaluate(ex::itemsFor(total), Category::NonOperative, 11));
+            totals << (result ? result->total : -1);
+        }
+        QCOMPARE(totals, wanted);
     }
 
     // Lists are asked in the order of their numbers, then the shown diagnosis list.
@@ -196,23 +273,37 @@ private Q_SLOTS:
             questions << list.question;
         questions << diagnosisQuestion;
 
+        // A one-of group is asked once, where its first list stands; its other lists are
+        // answered by the first.
+        const auto asksItself = [](int list) {
+            const QList<int> group = ex::groupOf(list);
+            return group.isEmpty() || group.front() == list;
+        };
+        QStringList wanted;
+        for (int i = 0; i < int(ex::kLists.size()); ++i)
+            if (asksItself(i)) wanted << questions[i];
+
         Items items{};
         QStringList asked;
-        for (std::size_t i = 0; i <= items.size(); ++i) {
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (!asksItself(i)) continue;
             asked << questionOf(apache3::evaluate(items, category, -1));
-            if (i < items.size()) items[i] = 1;
+            items[std::size_t(i)] = 1;
         }
-        QCOMPARE(asked, questions);
+        asked << questionOf(apache3::evaluate(items, category, -1));
+        QCOMPARE(asked, wanted << diagnosisQuestion);
 
         // Any list left at its title is asked for, wherever the others stand.
         const int row = category == Category::NonOperative ? kAorticAneurysm : kFractures;
         QStringList alone;
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        wanted.removeLast();
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (!asksItself(i)) continue;
             Items one = ex::kAllFirst;
-            one[i] = 0;
+            one[std::size_t(i)] = 0;
             alone << questionOf(apache3::evaluate(one, category, row));
         }
-        QCOMPARE(alone, questions.mid(0, qsizetype(items.size())));
+        QCOMPARE(alone, wanted);
 
         // ComboBox8 is checked before ComboBox9, though it stands below it.
         Items urineAndWhiteCells = ex::kAllFirst;
@@ -240,7 +331,10 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(int, index);
         QFETCH(bool, chosen);
+        // The rest of a one-of group at its titles, so that this list alone answers it.
         Items items = ex::kAllFirst;
+        for (int other : ex::groupOf(list))
+            items[std::size_t(other)] = 0;
         items[std::size_t(list)] = index;
         const auto outcome = apache3::evaluate(items, Category::NonOperative, kAorticAneurysm);
         QCOMPARE(questionOf(outcome), chosen ? u"<result>"_s : ex::kLists[list].question);
@@ -296,7 +390,7 @@ private Q_SLOTS:
         const auto result = resultOf(outcome);
         QVERIFY(result);
         QCOMPARE(result->weight, want.weight); // exact: the nearest double to the two-decimal weight
-        QCOMPARE(result->weighted, 180 * want.weight);
+        QCOMPARE(result->weighted, ex::totalOf(ex::kAllFirst) * want.weight);
     }
 
     // Each band's texts and bound; the bound itself belongs to its own band, the least double
@@ -323,7 +417,7 @@ private Q_SLOTS:
             QCOMPARE(bandOf(bands, want.upTo), std::size_t(band));
             QCOMPARE(bandOf(bands, std::nextafter(want.upTo, inf)), std::size_t(band + 1));
         } else {
-            QCOMPARE(bandOf(bands, 375 * 1.78), std::size_t(band));
+            QCOMPARE(bandOf(bands, ex::totalOf(ex::kLargest) * 1.78), std::size_t(band));
             QCOMPARE(bandOf(bands, std::numeric_limits<double>::max()), std::size_t(band));
         }
     }

@@ -92,6 +92,24 @@ private Q_SLOTS:
 
     // Each answer adds its own points, whatever the others are at: every answer of one list
     // against the others at their first and at their last answer.
+    // A heart rate of exactly 100 a minute has its item, the one of 2 points.
+    void heartRateOf100_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("points");
+        QTest::newRow("99/min") << 2 << u"Менее 100/мин"_s << 1;
+        QTest::newRow("100/min") << 3 << u"100/мин и более"_s << 2;
+    }
+    void heartRateOf100() {
+        QFETCH(int, item);
+        QFETCH(QString, label);
+        QFETCH(int, points);
+        QCOMPARE(QString::fromUtf8(apgar::kHeartRateItems[std::size_t(item)].data()), label);
+        apgar::Choices choices = choicesOf(QList<int>(5, 1)); // every other sign at 0 points
+        choices[0] = item;
+        QCOMPARE(scoredOf(apgar::evaluate(choices)).score, points);
+    }
+
     void eachAnswerAddsItsPoints_data() {
         QTest::addColumn<int>("list");
         QTest::addColumn<QList<int>>("others");

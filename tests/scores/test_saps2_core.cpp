@@ -34,11 +34,13 @@ saps2::Inputs chosen(const Physiology &physiology, int admission, int chronic, i
     return {physiology, admission, chronic, age, eye, motor, verbal};
 }
 
-// The physiology of the tab at start (72 points), the cheapest (6) and the dearest (94).
+// The physiology of the tab at start (72 points), the cheapest (0, not ventilated), the cheapest
+// under ventilation (6) and the dearest (94).
 constexpr Physiology kAtStart{};
-constexpr Physiology kLowest{2, 2, 0, 2, 1, 0, 1, 1, 2, 0, 2};
+constexpr Physiology kLowest{2, 2, 0, 3, 1, 0, 1, 1, 2, 0, 2};
+constexpr Physiology kLowestVentilated{2, 2, 0, 2, 1, 0, 1, 1, 2, 0, 2};
 constexpr Physiology kHighest{0, 0, 1, 0, 0, 2, 0, 0, 0, 2, 0};
-constexpr int kLowestPoints = 6;
+constexpr int kLowestPoints = 0;
 
 // Glasgow items (eye, motor, verbal) that give a wanted total.
 struct GlasgowChoice {
@@ -174,9 +176,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("glasgowTotal");
         QTest::addColumn<int>("total");
         QTest::newRow("start lists, 72") << kAtStart << 1 << 1 << 1 << 15 << 72;
-        QTest::newRow("lowest, 6") << kLowest << 1 << 1 << 1 << 15 << 6;
-        QTest::newRow("49, no prognosis") << kLowest << 2 << 4 << 4 << 12 << 49;
-        QTest::newRow("50, unfavourable") << kLowest << 3 << 4 << 3 << 10 << 50;
+        // Not ventilated, the ratio adds nothing: every patient scored at least 6 before.
+        QTest::newRow("lowest, not ventilated, 0") << kLowest << 1 << 1 << 1 << 15 << 0;
+        QTest::newRow("lowest under ventilation, 6") << kLowestVentilated << 1 << 1 << 1 << 15 << 6;
+        // A planned medical admission is "Терапевтическое", 6 points, like an unplanned one.
+        QTest::newRow("planned medical admission, 6") << kLowest << 2 << 1 << 1 << 15 << 6;
+        QTest::newRow("planned surgical admission, 0") << kLowest << 1 << 1 << 1 << 15 << 0;
+        QTest::newRow("49, no prognosis") << kLowestVentilated << 2 << 4 << 4 << 12 << 49;
+        QTest::newRow("50, unfavourable") << kLowestVentilated << 3 << 4 << 3 << 10 << 50;
         QTest::newRow("89, unfavourable") << kAtStart << 1 << 3 << 2 << 15 << 89;
         QTest::newRow("90, maximal") << kAtStart << 2 << 1 << 3 << 15 << 90;
         QTest::newRow("highest, 163") << kHighest << 3 << 4 << 6 << 3 << 163;
