@@ -93,8 +93,7 @@ ProtocolRows protocol(const std::array<int, kListCount> &items, Category categor
                 rows.push_back(subtotalRow("Кислотно основное состояние (pH и pCO2)", acidBasePoints(*item, *pco2)));
     }
     const bool operative = category == Category::Operative;
-    rows.push_back({"Категория патологии", operative ? "оперированные больные" : "неоперированные больные",
-                    std::nullopt, -1, {}, std::nullopt, false, std::nullopt});
+    rows.push_back(choiceRow("Категория патологии", operative ? "оперированные больные" : "неоперированные больные"));
     rows.push_back(subtotalRow("Сумма баллов APACHE-III", result.total));
     const DiagnosisRow &diagnosis = diagnosisList(category).rows[static_cast<std::size_t>(selectedRow)];
     rows.push_back(numberRow("Диагноз", std::string(diagnosis.text) + ", вес", result.weight));

@@ -33,7 +33,7 @@ Outcome<int> evaluate(int eye, int motor, int verbal, bool infant) {
 
 ProtocolRows protocol(int eye, int motor, int verbal, bool infant, const PickList &verbalList, int total) {
     ProtocolRows rows;
-    rows.push_back({"Возраст", infant ? "младше года" : "старше года", std::nullopt, -1, {}, std::nullopt, false, 0});
+    rows.push_back(choiceRow("Возраст", infant ? "младше года" : "старше года", 0));
     std::size_t position = 1;
     for (const auto &[list, index] :
          {std::pair{&kEyeList, eye}, std::pair{&motorList(infant), motor}, std::pair{&verbalList, verbal}}) {

@@ -33,6 +33,12 @@ inline ProtocolRow inputRow(const PickList &list, std::size_t item, std::size_t 
             false,                      input};
 }
 
+// An input that adds no points of its own, such as a switch between lists.
+inline ProtocolRow choiceRow(std::string_view caption, std::string_view item,
+                             std::optional<std::size_t> input = std::nullopt) {
+    return {std::string(caption), std::string(item), std::nullopt, -1, {}, std::nullopt, false, input};
+}
+
 // A subtotal that adds points, or that only names a whole number.
 inline ProtocolRow subtotalRow(std::string_view caption, std::optional<int> points, std::string item = {}) {
     return {std::string(caption), std::move(item), std::nullopt, -1, {}, points, true, std::nullopt};
