@@ -48,14 +48,16 @@ QString programName() {
 
 } // namespace
 
-ProtocolActions::ProtocolActions(QWidget *page, const QList<ResultLabel *> &labels) : QObject(page), page_(page) {
+ProtocolActions::ProtocolActions(QWidget *page, const QList<ResultLabel *> &labels)
+    : QObject(page), page_(page) {
     for (ResultLabel *label : labels)
         connect(label, &ResultLabel::contextMenuOpening, this, &ProtocolActions::addToMenu);
 }
 
 QList<QAction *> ProtocolActions::actions() {
     if (actions_.isEmpty()) {
-        const auto make = [this](const QString &text, const char *name, const QKeySequence &keys, auto handler) {
+        const auto make = [this](const QString &text, const char *name, const QKeySequence &keys,
+                                 auto handler) {
             auto *action = new QAction(text, page_);
             action->setObjectName(QString::fromLatin1(name));
             action->setShortcut(keys);

@@ -95,8 +95,10 @@ int main(int argc, char *argv[]) {
             menu->close();
         }
     }
-    if (const auto *protocol = pages->widget(2)->findChild<ProtocolActions *>(); protocol && protocol->sheet())
-        if (!protocol::writePdf(*protocol->sheet(), out.filePath(QStringLiteral("protocol-saps2.pdf"))).isEmpty())
+    if (const auto *protocol = pages->widget(2)->findChild<ProtocolActions *>();
+        protocol && protocol->sheet())
+        if (!protocol::writePdf(*protocol->sheet(), out.filePath(QStringLiteral("protocol-saps2.pdf")))
+                 .isEmpty())
             return 1;
     press(form.get(), "RadioButton6");
     QTest::qWait(50);

@@ -109,8 +109,9 @@ QString html(const ProtocolSheet &sheet) {
     out += cell(u"th"_s, kColumns[0], false) + cell(u"th"_s, kColumns[1], false) +
            cell(u"th"_s, kColumns[2], false, "right") + u"</tr>"_s;
     for (const ProtocolSheet::Line &line : sheet.lines)
-        out += u"<tr>"_s + cell(u"td"_s, line.caption, line.subtotal) + cell(u"td"_s, line.value, line.subtotal) +
-               cell(u"td"_s, line.points, line.subtotal, "right") + u"</tr>"_s;
+        out += u"<tr>"_s + cell(u"td"_s, line.caption, line.subtotal) +
+               cell(u"td"_s, line.value, line.subtotal) + cell(u"td"_s, line.points, line.subtotal, "right") +
+               u"</tr>"_s;
     out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(kResult) + u"</b><br>"_s;
     QStringList shown;
     for (const QString &line : resultLines(sheet))
@@ -171,8 +172,8 @@ QString writePdf(const ProtocolSheet &sheet, const QString &path) {
 void savePdf(QWidget *parent, const ProtocolSheet &sheet) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists()) folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(u"Протокол %1 %2.pdf"_s.arg(
-        sheet.score, sheet.when.toString(u"yyyy-MM-dd HH-mm"_s)));
+    const QString suggested = QDir(folder).filePath(
+        u"Протокол %1 %2.pdf"_s.arg(sheet.score, sheet.when.toString(u"yyyy-MM-dd HH-mm"_s)));
     QString path = QFileDialog::getSaveFileName(parent, u"Сохранить протокол в PDF"_s, suggested,
                                                 u"Документ PDF (*.pdf)"_s);
     if (path.isEmpty()) return;

@@ -20,8 +20,8 @@ struct ProtocolSheet {
         QString points; // empty where the line adds no points of its own
         bool subtotal = false;
     };
-    QString score;       // the score's name
-    QDateTime when;      // of the calculation
+    QString score;  // the score's name
+    QDateTime when; // of the calculation
     QList<Line> lines;
     QStringList results; // each result label's caption, exactly (a carriage return starts a line)
     QString program;     // the program's name and version

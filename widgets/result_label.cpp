@@ -3,9 +3,9 @@
 #include "widgets/form_looks.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPalette>

@@ -90,10 +90,12 @@ ProtocolRows protocol(const std::array<int, kListCount> &items, Category categor
         rows.push_back(std::move(row));
         if (i == input::ph)
             if (const auto pco2 = kLists[input::pco2].list.choice(items[input::pco2]))
-                rows.push_back(subtotalRow("Кислотно основное состояние (pH и pCO2)", acidBasePoints(*item, *pco2)));
+                rows.push_back(
+                    subtotalRow("Кислотно основное состояние (pH и pCO2)", acidBasePoints(*item, *pco2)));
     }
     const bool operative = category == Category::Operative;
-    rows.push_back(choiceRow("Категория патологии", operative ? "оперированные больные" : "неоперированные больные"));
+    rows.push_back(
+        choiceRow("Категория патологии", operative ? "оперированные больные" : "неоперированные больные"));
     rows.push_back(subtotalRow("Сумма баллов APACHE-III", result.total));
     const DiagnosisRow &diagnosis = diagnosisList(category).rows[static_cast<std::size_t>(selectedRow)];
     rows.push_back(numberRow("Диагноз", std::string(diagnosis.text) + ", вес", result.weight));

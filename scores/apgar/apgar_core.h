@@ -54,7 +54,8 @@ using Choices = std::array<int, kLists.size()>;
 // The first list still at its title, in the order of checking, or the score and its band.
 Outcome<BandedScore> evaluate(const Choices &choices);
 
-// The protocol of a calculation that gave result: the five lists in screen order with their points and the score.
+// The protocol of a calculation that gave result: the five lists in screen order with their points and the
+// score.
 ProtocolRows protocol(const Choices &choices, const BandedScore &result);
 
 } // namespace apgar

@@ -29,8 +29,14 @@ using ProtocolRows = std::vector<ProtocolRow>;
 
 // The row of a chosen item with its points. The caller has checked the choice.
 inline ProtocolRow inputRow(const PickList &list, std::size_t item, std::size_t input) {
-    return {std::string(list.caption), std::string(list.items[item]), std::nullopt, -1, {}, list.pointsAt(item),
-            false,                      input};
+    return {std::string(list.caption),
+            std::string(list.items[item]),
+            std::nullopt,
+            -1,
+            {},
+            list.pointsAt(item),
+            false,
+            input};
 }
 
 // An input that adds no points of its own, such as a switch between lists.
@@ -47,6 +53,6 @@ inline ProtocolRow subtotalRow(std::string_view caption, std::optional<int> poin
 // A subtotal that is a fractional number.
 inline ProtocolRow numberRow(std::string_view caption, std::string item, double number, int decimals = -1,
                              std::string_view unit = {}) {
-    return {std::string(caption), std::move(item), number, decimals, std::string(unit), std::nullopt, true,
-            std::nullopt};
+    return {std::string(caption), std::move(item), number, decimals,
+            std::string(unit),    std::nullopt,    true,   std::nullopt};
 }

@@ -55,7 +55,8 @@ ProtocolRows protocol(const Inputs &inputs, const Result &result) {
     add(kAdmission, inputs.admission, input::admission);
     add(kChronic, inputs.chronic, input::chronic);
     add(kAge, inputs.age, input::age);
-    for (ProtocolRow &row : glasgow::itemRows(inputs.eye, inputs.motor, inputs.verbal, input::eye, "Глазго: "))
+    for (ProtocolRow &row :
+         glasgow::itemRows(inputs.eye, inputs.motor, inputs.verbal, input::eye, "Глазго: "))
         rows.push_back(std::move(row));
     rows.push_back(subtotalRow("Сумма по шкале Глазго (баллы SAPS II)",
                                kGlasgowComponent[bandOf(kGlasgowComponent, result.glasgowTotal)].what,

@@ -21,9 +21,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -63,12 +63,16 @@ struct Host {
     }
     static std::unique_ptr<Host> of(Tab tab) {
         switch (tab) {
-        case Tab::Apache3: return of<Apache3Page>();
+        case Tab::Apache3:
+            return of<Apache3Page>();
         case Tab::Crib:
-        case Tab::Apgar: return of<CribApgarPage>();
+        case Tab::Apgar:
+            return of<CribApgarPage>();
         case Tab::Saps2:
-        case Tab::GlasgowOnly: return of<Saps2GlasgowPage>();
-        case Tab::ChildGlasgow: return of<ChildGlasgowPage>();
+        case Tab::GlasgowOnly:
+            return of<Saps2GlasgowPage>();
+        case Tab::ChildGlasgow:
+            return of<ChildGlasgowPage>();
         }
         return nullptr;
     }
@@ -110,7 +114,8 @@ struct Host {
         QTest::mouseClick(diagnoses->viewport(), Qt::LeftButton, {}, diagnoses->visualItemRect(row).center());
         return clickButton(host, "BitBtn1");
     }
-    case Tab::Crib: return chooseFrom(host, 24, {1, 0, 2, 0, 3, 1}) && clickButton(host, "BitBtn3");
+    case Tab::Crib:
+        return chooseFrom(host, 24, {1, 0, 2, 0, 3, 1}) && clickButton(host, "BitBtn3");
     case Tab::Apgar:
         return clickButton(host, "RadioButton4") && chooseFrom(host, 30, {3, 2, 1, 3, 2}) &&
                clickButton(host, "BitBtn5");
@@ -118,7 +123,8 @@ struct Host {
         return chooseFrom(host, 35, {2, 2, 0, 3, 1, 0, 1, 1, 2, 0, 2, 3, 1, 3, 2, 2, 2}) &&
                clickButton(host, "BitBtn7");
     case Tab::GlasgowOnly:
-        return clickButton(host, "RadioButton6") && chooseFrom(host, 49, {2, 4, 3}) && clickButton(host, "BitBtn9");
+        return clickButton(host, "RadioButton6") && chooseFrom(host, 49, {2, 4, 3}) &&
+               clickButton(host, "BitBtn9");
     case Tab::ChildGlasgow:
         return clickButton(host, "RadioButton8") && clickItem(host, "RadioGroup1", 0) &&
                clickItem(host, "RadioGroup2", 0) && clickItem(host, "RadioGroup3", 1) &&
@@ -129,24 +135,35 @@ struct Host {
 
 const char *resetButton(Tab tab) {
     switch (tab) {
-    case Tab::Apache3: return "BitBtn2";
-    case Tab::Crib: return "BitBtn4";
-    case Tab::Apgar: return "BitBtn6";
-    case Tab::Saps2: return "BitBtn8";
-    case Tab::GlasgowOnly: return "BitBtn10";
-    case Tab::ChildGlasgow: return "BitBtn12";
+    case Tab::Apache3:
+        return "BitBtn2";
+    case Tab::Crib:
+        return "BitBtn4";
+    case Tab::Apgar:
+        return "BitBtn6";
+    case Tab::Saps2:
+        return "BitBtn8";
+    case Tab::GlasgowOnly:
+        return "BitBtn10";
+    case Tab::ChildGlasgow:
+        return "BitBtn12";
     }
     return "";
 }
 
 const char *resultLabel(Tab tab) {
     switch (tab) {
-    case Tab::Apache3: return "Label1";
+    case Tab::Apache3:
+        return "Label1";
     case Tab::Crib:
-    case Tab::Apgar: return "Label2";
-    case Tab::Saps2: return "Label3";
-    case Tab::GlasgowOnly: return "Label5";
-    case Tab::ChildGlasgow: return "Label4";
+    case Tab::Apgar:
+        return "Label2";
+    case Tab::Saps2:
+        return "Label3";
+    case Tab::GlasgowOnly:
+        return "Label5";
+    case Tab::ChildGlasgow:
+        return "Label4";
     }
     return "";
 }
@@ -162,7 +179,8 @@ QStringList menuOf(ResultLabel *label) {
     QStringList entries;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
-            entries << (action->isEnabled() ? u"+"_s : u"-"_s) + action->text().remove(u'&').section(u'\t', 0, 0);
+            entries << (action->isEnabled() ? u"+"_s : u"-"_s) +
+                           action->text().remove(u'&').section(u'\t', 0, 0);
     menu->close();
     return entries;
 }
@@ -191,15 +209,18 @@ QString copiedText(const Host &host) {
 // Runs action, answering every modal dialog of type Dialog that it opens with answer, tried
 // again while the dialog stays open (a file dialog may take a name only once its folder is
 // read); after five seconds a dialog is rejected, so that a test fails rather than hangs.
-template <class Dialog> void answering(const std::function<void(Dialog *)> &answer, const std::function<void()> &action) {
+template <class Dialog>
+void answering(const std::function<void(Dialog *)> &answer, const std::function<void()> &action) {
     QTimer timer;
     timer.setInterval(20);
     int ticks = 0;
     QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, answer] {
         auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
-        if (++ticks > 250) dialog->reject();
-        else answer(dialog);
+        if (++ticks > 250)
+            dialog->reject();
+        else
+            answer(dialog);
     });
     timer.start();
     action();
@@ -209,12 +230,13 @@ template <class Dialog> void answering(const std::function<void(Dialog *)> &answ
 // has the focus.
 void typeFileName(QFileDialog *dialog, const QString &path) {
     dialog->setDirectory(QFileInfo(path).absolutePath());
-    if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)) name->setText(QFileInfo(path).fileName());
+    if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s))
+        name->setText(QFileInfo(path).fileName());
 }
 
 const QLocale kRussian(QLocale::Russian, QLocale::Russia);
-const QStringList kGenitiveMonths = {u"января"_s, u"февраля"_s, u"марта"_s,    u"апреля"_s,
-                                     u"мая"_s,    u"июня"_s,    u"июля"_s,     u"августа"_s,
+const QStringList kGenitiveMonths = {u"января"_s,   u"февраля"_s, u"марта"_s,  u"апреля"_s,
+                                     u"мая"_s,      u"июня"_s,    u"июля"_s,   u"августа"_s,
                                      u"сентября"_s, u"октября"_s, u"ноября"_s, u"декабря"_s};
 
 } // namespace
@@ -287,14 +309,15 @@ private Q_SLOTS:
                                              u"мах FiO2 в первые 12ч\t0.41-0.80\t1"_s,
                                              u"Индекс CRIB\t\t9"_s}
                               << QStringList{u"индекс оценки по шкале CRIB равен 9 летальность до 40%"_s};
-        QTest::newRow("APGAR") << Tab::Apgar
-                               << QStringList{u"ЧСС\t100/мин и более\t2"_s,
-                                              u"Дыхание\tМедленное, нерегул.\t1"_s,
-                                              u"Мышечный тонус\tСлабый\t0"_s,
-                                              u"Рефлексы /р-я на носовой катетер/\tЧихает, кашляет, отталкивает\t2"_s,
-                                              u"Цвет кожи\tАкроцианоз\t1"_s,
-                                              u"Сумма баллов АПГАР\t\t6"_s}
-                               << QStringList{u"оценка по шкале АПГАР в баллах равна 6 средняя степень гипоксии"_s};
+        QTest::newRow("APGAR")
+            << Tab::Apgar
+            << QStringList{u"ЧСС\t100/мин и более\t2"_s,
+                           u"Дыхание\tМедленное, нерегул.\t1"_s,
+                           u"Мышечный тонус\tСлабый\t0"_s,
+                           u"Рефлексы /р-я на носовой катетер/\tЧихает, кашляет, отталкивает\t2"_s,
+                           u"Цвет кожи\tАкроцианоз\t1"_s,
+                           u"Сумма баллов АПГАР\t\t6"_s}
+            << QStringList{u"оценка по шкале АПГАР в баллах равна 6 средняя степень гипоксии"_s};
         QTest::newRow("SAPS II, a typed heart rate")
             << Tab::Saps2
             << QStringList{u"ЧСС/мин\t70-119 (введено 95 уд/мин)\t0"_s,
@@ -318,20 +341,21 @@ private Q_SLOTS:
                            u"Сумма баллов SAPS II\t\t25"_s,
                            u"Госпитальная летальность, оценка по уравнению Le Gall 1993\t6,5 %\t"_s}
             << QStringList{u"Оценка в баллах по шкале SAPS-II равна 25"_s, u"Оценка по шкале Глазго 12"_s};
-        QTest::newRow("Glasgow only") << Tab::GlasgowOnly
-                                      << QStringList{u"Открывание глаз\tНа обращенную речь\t3"_s,
-                                                     u"Двигательная реакция\tТоническое сгибание на боль\t3"_s,
-                                                     u"Речь\tНепонятные слова\t3"_s,
-                                                     u"Сумма по шкале Глазго\t\t9"_s}
-                                      << QStringList{u"Оценка по шкале Глазго: 9, сопор, летальность 2%"_s};
+        QTest::newRow("Glasgow only")
+            << Tab::GlasgowOnly
+            << QStringList{u"Открывание глаз\tНа обращенную речь\t3"_s,
+                           u"Двигательная реакция\tТоническое сгибание на боль\t3"_s,
+                           u"Речь\tНепонятные слова\t3"_s, u"Сумма по шкале Глазго\t\t9"_s}
+            << QStringList{u"Оценка по шкале Глазго: 9, сопор, летальность 2%"_s};
         QTest::newRow("children's Glasgow, infant")
             << Tab::ChildGlasgow
             << QStringList{u"Возраст\tмладше года\t"_s, u"Открывание глаз\tСамостоятельное\t4"_s,
                            u"Двигательная активность\tЛокализует боль\t4"_s, u"Словесный контакт\tКрики\t4"_s,
                            u"Сумма баллов\t\t12"_s}
-            << QStringList{u"Оценка ребенка по шкале Глазго в баллах составляет 12"_s,
-                           u"Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 баллов, "
-                           u"старше 2 лет -14 баллов "_s};
+            << QStringList{
+                   u"Оценка ребенка по шкале Глазго в баллах составляет 12"_s,
+                   u"Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 баллов, "
+                   u"старше 2 лет -14 баллов "_s};
     }
     void protocolOfEachTab() {
         QFETCH(Tab, tab);
@@ -367,7 +391,8 @@ private Q_SLOTS:
         // The heading names the score, the date is today's in Russian, the time has its minutes.
         QVERIFY(lines.front().startsWith(u"Протокол расчета: "_s));
         const QDate today = QDate::currentDate();
-        const QRegularExpression when(u"^Дата и время расчета: (\\d{1,2}) (\\S+) (\\d{4}) г\\., \\d\\d:\\d\\d$"_s);
+        const QRegularExpression when(
+            u"^Дата и время расчета: (\\d{1,2}) (\\S+) (\\d{4}) г\\., \\d\\d:\\d\\d$"_s);
         const auto match = when.match(lines.at(1));
         QVERIFY2(match.hasMatch(), qPrintable(lines.at(1)));
         // Around midnight the calculation may belong to yesterday.
@@ -554,9 +579,12 @@ private Q_SLOTS:
                     if (!file.open(QIODevice::WriteOnly)) qWarning("cannot stand a file for the folder");
                 }
             },
-            [&host, &messages] { messages = ui::answering([&host] { host->action("ActionSaveProtocolPdf")->trigger(); }); });
+            [&host, &messages] {
+                messages = ui::answering([&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
+            });
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.front().startsWith(u"Протокол не сохранен: в папку\n"_s + QDir::toNativeSeparators(chosen) +
+        QVERIFY2(messages.front().startsWith(u"Протокол не сохранен: в папку\n"_s +
+                                             QDir::toNativeSeparators(chosen) +
                                              u"\nнельзя записать файл «протокол.pdf»."_s),
                  qPrintable(messages.front()));
         QVERIFY(QFileInfo(chosen).isFile());
