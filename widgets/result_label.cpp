@@ -38,7 +38,9 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The selection, or the whole result when nothing is selected.
     menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] {
-        QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : QLabel::text());
+        QString copied = hasSelectedText() ? selectedText() : QLabel::text();
+        copied.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        QGuiApplication::clipboard()->setText(copied);
     });
     menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
                     [this] { setSelection(0, static_cast<int>(QLabel::text().size())); });
