@@ -31,6 +31,12 @@ void choose(QWidget *root, const char *name, int index) {
         list->setCurrentIndex(std::min(index, list->count() - 1));
 }
 
+// The PDF of the protocol of the page's last calculation.
+bool writeProtocol(const QWidget *page, const QString &path) {
+    const auto *protocol = page->findChild<ProtocolActions *>();
+    return protocol && protocol->sheet() && protocol::writePdf(*protocol->sheet(), path).isEmpty();
+}
+
 void press(QWidget *root, const char *name) {
     if (auto *button = root->findChild<QAbstractButton *>(QString::fromLatin1(name))) button->click();
 }
@@ -63,6 +69,8 @@ int main(int argc, char *argv[]) {
     press(form.get(), "BitBtn1");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab1-apache3-result.png")));
+    // The longest protocol, to see that it holds one page.
+    if (!writeProtocol(pages->widget(0), out.filePath(QStringLiteral("protocol-apache3.pdf")))) return 1;
 
     pages->setCurrentIndex(1);
     for (int n = 24; n <= 29; ++n)
@@ -95,11 +103,7 @@ int main(int argc, char *argv[]) {
             menu->close();
         }
     }
-    if (const auto *protocol = pages->widget(2)->findChild<ProtocolActions *>();
-        protocol && protocol->sheet())
-        if (!protocol::writePdf(*protocol->sheet(), out.filePath(QStringLiteral("protocol-saps2.pdf")))
-                 .isEmpty())
-            return 1;
+    if (!writeProtocol(pages->widget(2), out.filePath(QStringLiteral("protocol-saps2.pdf")))) return 1;
     press(form.get(), "RadioButton6");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));

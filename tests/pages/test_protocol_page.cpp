@@ -381,6 +381,12 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(result + 1, results.size()), results);
         QCOMPARE(lines.mid(result + 1 + results.size()),
                  (QStringList{QString(), u"Протокол составлен программой Sarvint 1.0.0.0"_s, QString()}));
+        // The table for a word processor keeps the result's blanks, a leading one too.
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QStringList escaped;
+        for (const QString &line : results)
+            escaped << line.toHtmlEscaped();
+        QVERIFY(html.contains(u"<p style=\"white-space:pre-wrap\">"_s + escaped.join(u"<br>"_s) + u"</p>"_s));
         // The labels' captions, exactly, line by line.
         QStringList captions;
         for (const char *name : tab == Tab::Saps2 ? QList<const char *>{"Label3", "Label5"}
