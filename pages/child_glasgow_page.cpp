@@ -121,9 +121,11 @@ void ChildGlasgowPage::onCalculate() {
     if (const auto total = pages::resultOrAsk(this, outcome)) {
         resultLabel_->setText(kPrefix + pages::wholeNumber(*total) + QChar(u'\r') + kNorms);
         protocol_->record(u"шкала Глазго для детей"_s,
-                          child_glasgow::protocol(eyeGroup_->itemIndex(), motorGroup_->itemIndex(),
-                                                  verbalGroup_->itemIndex(), infantButton_->isChecked(),
-                                                  *verbalList_, *total),
+                          [eye = eyeGroup_->itemIndex(), motor = motorGroup_->itemIndex(),
+                           verbal = verbalGroup_->itemIndex(), infant = infantButton_->isChecked(),
+                           verbalList = verbalList_, total = *total] {
+                              return child_glasgow::protocol(eye, motor, verbal, infant, *verbalList, total);
+                          },
                           {}, {resultLabel_});
     } else {
         protocol_->clear();

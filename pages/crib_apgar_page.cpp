@@ -124,7 +124,7 @@ void CribApgarPage::onCalculateCrib() {
         const Verdict &verdict = crib::kBands[result->band].what;
         resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
-        protocol_->record(u"CRIB"_s, crib::protocol(choices, *result),
+        protocol_->record(u"CRIB"_s, [choices, result = *result] { return crib::protocol(choices, result); },
                           QList<QComboBox *>(cribLists_.begin(), cribLists_.end()), {resultLabel_});
     } else {
         protocol_->clear();
@@ -145,7 +145,7 @@ void CribApgarPage::onCalculateApgar() {
         const Verdict &verdict = apgar::kBands[result->band].what;
         resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
-        protocol_->record(u"АПГАР"_s, apgar::protocol(choices, *result),
+        protocol_->record(u"АПГАР"_s, [choices, result = *result] { return apgar::protocol(choices, result); },
                           QList<QComboBox *>(apgarLists_.begin(), apgarLists_.end()), {resultLabel_});
     } else {
         protocol_->clear();

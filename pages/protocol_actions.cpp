@@ -26,19 +26,20 @@ QString number(double value, int decimals) {
     return decimals < 0 ? locale.toString(value, 'g', 15) : locale.toString(value, 'f', decimals);
 }
 
-QString valueOf(const ProtocolRow &row, const QList<QComboBox *> &lists) {
+QString valueOf(const ProtocolRow &row, const QString &typed) {
     QString value = QString::fromStdString(row.item);
     if (row.number) {
         if (!value.isEmpty()) value += u' ';
         value += number(*row.number, row.decimals) + QString::fromStdString(row.unit);
     }
-    if (row.input && *row.input < static_cast<std::size_t>(lists.size())) {
-        if (const QComboBox *list = lists[static_cast<qsizetype>(*row.input)]) {
-            const QString typed = list->property(kTypedValue).toString();
-            if (!typed.isEmpty()) value += u" (введено "_s + typed + u')';
-        }
-    }
+    if (!typed.isEmpty()) value += u" (введено "_s + typed + u')';
     return value;
+}
+
+// Looked up only on a list that has dynamic properties at all: the common case costs nothing.
+QString typedInto(const QComboBox *list) {
+    if (!list || list->dynamicPropertyNames().isEmpty()) return {};
+    return list->property(kTypedValue).toString();
 }
 
 QString programName() {
@@ -63,7 +64,7 @@ QList<QAction *> ProtocolActions::actions() {
             action->setShortcut(keys);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             connect(action, &QAction::triggered, this, [this, handler] {
-                if (sheet_) handler(*sheet_);
+                if (const auto &shown = sheet()) handler(*shown);
             });
             page_->addAction(action);
             actions_ << action;
@@ -79,31 +80,48 @@ QList<QAction *> ProtocolActions::actions() {
     return actions_;
 }
 
-void ProtocolActions::record(const QString &score, const ProtocolRows &rows, const QList<QComboBox *> &lists,
-                             const QList<ResultLabel *> &results) {
-    ProtocolSheet sheet;
-    sheet.score = score;
-    sheet.when = QDateTime::currentDateTime();
-    for (const ProtocolRow &row : rows)
-        sheet.lines.push_back({QString::fromStdString(row.caption), valueOf(row, lists),
-                               row.points ? QString::number(*row.points) : QString(), row.subtotal});
+void ProtocolActions::record(const QString &score, std::function<ProtocolRows()> rows,
+                             const QList<QComboBox *> &lists, const QList<ResultLabel *> &results) {
+    Calculation calculation{score, QDateTime::currentMSecsSinceEpoch(), std::move(rows), {}, {}};
+    for (const QComboBox *list : lists)
+        calculation.typed << typedInto(list);
     for (const ResultLabel *label : results)
-        sheet.results << label->text();
-    sheet.program = programName().trimmed();
-    sheet_ = std::move(sheet);
+        calculation.results << label->text();
+    calculation_ = std::move(calculation);
+    sheet_.reset();
     watchInputs();
     actions();
     updateActions();
 }
 
+const std::optional<ProtocolSheet> &ProtocolActions::sheet() const {
+    if (!sheet_ && calculation_) {
+        ProtocolSheet sheet;
+        sheet.score = calculation_->score;
+        sheet.when = QDateTime::fromMSecsSinceEpoch(calculation_->when);
+        const QStringList &typed = calculation_->typed;
+        for (const ProtocolRow &row : calculation_->rows()) {
+            const bool hasTyped = row.input && *row.input < static_cast<std::size_t>(typed.size());
+            sheet.lines.push_back({QString::fromStdString(row.caption),
+                                   valueOf(row, hasTyped ? typed.at(static_cast<qsizetype>(*row.input)) : QString()),
+                                   row.points ? QString::number(*row.points) : QString(), row.subtotal});
+        }
+        sheet.results = calculation_->results;
+        sheet.program = programName().trimmed();
+        sheet_ = std::move(sheet);
+    }
+    return sheet_;
+}
+
 void ProtocolActions::clear() {
+    calculation_.reset();
     sheet_.reset();
     updateActions();
 }
 
 void ProtocolActions::updateActions() {
     for (QAction *action : std::as_const(actions_))
-        action->setEnabled(sheet_.has_value());
+        action->setEnabled(calculation_.has_value());
 }
 
 void ProtocolActions::addToMenu(QMenu *menu) {

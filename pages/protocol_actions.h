@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "scores/common/protocol.h"
@@ -24,15 +25,17 @@ class ProtocolActions : public QObject {
 public:
     ProtocolActions(QWidget *page, const QList<ResultLabel *> &labels);
 
-    // A calculation gave its result: the core's rows, the lists that a row's input names
-    // (lists[input], nullptr where the input is no list) for what was typed into them, and the
-    // labels whose captions are the result.
-    void record(const QString &score, const ProtocolRows &rows, const QList<QComboBox *> &lists,
+    // A calculation gave its result: the core's rows (asked for when the protocol is first
+    // used), the lists that a row's input names (lists[input], nullptr where the input is no
+    // list) for what was typed into them, and the labels whose captions are the result.
+    void record(const QString &score, std::function<ProtocolRows()> rows, const QList<QComboBox *> &lists,
                 const QList<ResultLabel *> &results);
     // The labels no longer show a result of the inputs.
     void clear();
 
-    const std::optional<ProtocolSheet> &sheet() const { return sheet_; }
+    // The protocol of the result shown, written out on first use: a calculation only keeps what
+    // it needs.
+    const std::optional<ProtocolSheet> &sheet() const;
     // Copy, print, PDF, in the order of the menu.
     QList<QAction *> actions();
 
@@ -41,8 +44,18 @@ private:
     void watchInputs();
     void updateActions();
 
+    // What a calculation leaves for its protocol.
+    struct Calculation {
+        QString score;
+        qint64 when; // milliseconds since the epoch
+        std::function<ProtocolRows()> rows;
+        QStringList typed; // what was typed into each list, by input, empty where nothing
+        QStringList results;
+    };
+
     QWidget *page_;
-    std::optional<ProtocolSheet> sheet_;
+    std::optional<Calculation> calculation_;
+    mutable std::optional<ProtocolSheet> sheet_;
     QList<QAction *> actions_;
     bool watching_ = false;
 };

@@ -116,7 +116,9 @@ void Saps2GlasgowPage::onCalculateSaps() {
         glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
         QList<QComboBox *> lists(physiologyLists_.begin(), physiologyLists_.end());
         lists << admissionList_ << chronicList_ << ageList_ << eyeList_ << motorList_ << verbalList_;
-        protocol_->record(u"SAPS II"_s, saps2::protocol(inputs, *result), lists, {sapsLabel_, glasgowLabel_});
+        protocol_->record(
+            u"SAPS II"_s, [inputs, result = *result] { return saps2::protocol(inputs, result); }, lists,
+            {sapsLabel_, glasgowLabel_});
     } else {
         protocol_->clear();
     }
@@ -139,8 +141,10 @@ void Saps2GlasgowPage::onCalculateGlasgow() {
         glasgowLabel_->setText(kGlasgowOnlyPrefix + pages::wholeNumber(result->score) +
                                looks::text(glasgow::kStates[result->band].what.text));
         protocol_->record(u"шкала Глазго"_s,
-                          glasgow::protocol(eyeList_->currentIndex(), motorList_->currentIndex(),
-                                            verbalList_->currentIndex(), *result),
+                          [eye = eyeList_->currentIndex(), motor = motorList_->currentIndex(),
+                           verbal = verbalList_->currentIndex(), result = *result] {
+                              return glasgow::protocol(eye, motor, verbal, result);
+                          },
                           {eyeList_, motorList_, verbalList_}, {glasgowLabel_});
     } else {
         protocol_->clear();

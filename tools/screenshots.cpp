@@ -89,7 +89,6 @@ int main(int argc, char *argv[]) {
     const QLocale systemLocale;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     press(form.get(), "BitBtn7");
-    QLocale::setDefault(systemLocale);
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-saps2-result.png")));
     // The label's menu with the protocol commands, and the protocol's PDF page (scripts/screenshots.sh
@@ -104,6 +103,7 @@ int main(int argc, char *argv[]) {
         }
     }
     if (!writeProtocol(pages->widget(2), out.filePath(QStringLiteral("protocol-saps2.pdf")))) return 1;
+    QLocale::setDefault(systemLocale);
     press(form.get(), "RadioButton6");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));
