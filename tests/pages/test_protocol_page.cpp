@@ -363,10 +363,13 @@ private Q_SLOTS:
         QFETCH(QStringList, results);
         const auto host = Host::of(tab);
         QVERIFY(host->exposed);
-        // The values side sets this on a list chosen by a typed value, as the user typed it.
+        // The heart rate typed into its list, as the user types it: the protocol shows the value.
         if (tab == Tab::Saps2) {
-            QVERIFY(ui::choose(host->list(35), 2));
-            host->list(35)->setProperty("sarvintTypedValue", u"95 уд/мин"_s);
+            QComboBox *heartRate = host->list(35);
+            heartRate->setFocus();
+            QTest::keyClicks(heartRate, u"95"_s);
+            QTest::keyClick(heartRate, Qt::Key_Return);
+            QCOMPARE(heartRate->currentIndex(), 2);
             QVERIFY(chooseFrom(*host, 36, {2, 0, 3, 1, 0, 1, 1, 2, 0, 2, 3, 1, 3, 2, 2, 2}));
             QVERIFY(clickButton(*host, "BitBtn7"));
         } else {
