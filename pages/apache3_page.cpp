@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStyledItemDelegate>
 
+using namespace Qt::StringLiterals;
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 namespace input = apache3::input;
@@ -128,6 +129,7 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     resultLabel_ = place(new ResultLabel(resultPanel, kCaption), "Label1", {8, 9, 385, 81});
     auto *calculate = looks::glyphButton(panel, "BitBtn1", {597, 296, 76, 33}, GlyphButton::Kind::Calculate);
     auto *reset = looks::glyphButton(panel, "BitBtn2", {597, 336, 77, 33}, GlyphButton::Kind::Reset);
+    protocol_ = new ProtocolActions(this, {resultLabel_});
 
     // Choosing an answer in one list of a group puts the group's other lists back to their titles.
     for (const auto &group : apache3::kOneOfGroups)
@@ -166,16 +168,21 @@ void Apache3Page::onCalculate() {
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i] = lists_[i]->currentIndex();
     const bool operative = operativeButton_->isChecked();
-    const auto outcome =
-        apache3::evaluate(items, operative ? apache3::Category::Operative : apache3::Category::NonOperative,
-                          selectedRow(operative ? operativeList_ : nonOperativeList_));
-    if (const auto result = pages::resultOrAsk(this, outcome)) {
+    const auto category = operative ? apache3::Category::Operative : apache3::Category::NonOperative;
+    const int row = selectedRow(operative ? operativeList_ : nonOperativeList_);
+    if (const auto result = pages::resultOrAsk(this, apache3::evaluate(items, category, row))) {
         resultLabel_->setText(report(*result));
+        protocol_->record(
+            u"APACHE-III"_s, [items, category, row, result = *result] { return apache3::protocol(items, category, row, result); },
+                          QList<QComboBox *>(lists_.begin(), lists_.end()), {resultLabel_});
         pages::announce(resultLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void Apache3Page::onReset() {
+    protocol_->clear();
     resultLabel_->setText(kCaption);
     pages::resetLists(lists_);
     clearSelection(nonOperativeList_);

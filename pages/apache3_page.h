@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "pages/protocol_actions.h"
 #include "scores/apache3/apache3_core.h"
 #include "widgets/form_looks.h"
 #include "widgets/result_label.h"
@@ -30,4 +31,5 @@ private:
     QListWidget *nonOperativeList_;
     QListWidget *operativeList_;
     ResultLabel *resultLabel_;
+    ProtocolActions *protocol_;
 };

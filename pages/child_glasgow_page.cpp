@@ -7,6 +7,7 @@
 
 using BevelPanel::Bevel::Lowered;
 using BevelPanel::Bevel::Raised;
+using namespace Qt::StringLiterals;
 using looks::place;
 using Kind = GlyphButton::Kind;
 
@@ -55,6 +56,8 @@ ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : QWidget(parent) {
     auto *buttons = place(new BevelPanel(bottom, Raised, Raised), "Panel23", {559, 3, 113, 83});
     auto *calculate = looks::glyphButton(buttons, "BitBtn11", {18, 5, 75, 34}, Kind::Calculate);
     auto *reset = looks::glyphButton(buttons, "BitBtn12", {18, 43, 75, 34}, Kind::Reset);
+    protocol_ = new ProtocolActions(this, {resultLabel_});
+    verbalList_ = &kOverFiveVerbalList;
 
     // The start state comes before the handlers are connected, so that none runs now.
     olderButton_->setChecked(true);
@@ -100,16 +103,19 @@ void ChildGlasgowPage::onYoungerThanAYear() {
 
 void ChildGlasgowPage::onOverFive() {
     olderButton_->setChecked(true);
-    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kOverFiveVerbalList));
+    verbalList_ = &child_glasgow::kOverFiveVerbalList;
+    verbalGroup_->setItems(pages::itemTexts(*verbalList_));
 }
 
 void ChildGlasgowPage::onTwoToFive() {
     olderButton_->setChecked(true);
-    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kTwoToFiveVerbalList));
+    verbalList_ = &child_glasgow::kTwoToFiveVerbalList;
+    verbalGroup_->setItems(pages::itemTexts(*verbalList_));
 }
 
 void ChildGlasgowPage::onUnderTwo() {
-    verbalGroup_->setItems(pages::itemTexts(child_glasgow::kUnderTwoVerbalList));
+    verbalList_ = &child_glasgow::kUnderTwoVerbalList;
+    verbalGroup_->setItems(pages::itemTexts(*verbalList_));
 }
 
 void ChildGlasgowPage::onCalculate() {
@@ -117,11 +123,21 @@ void ChildGlasgowPage::onCalculate() {
                                                  verbalGroup_->itemIndex(), infantButton_->isChecked());
     if (const auto total = pages::resultOrAsk(this, outcome)) {
         resultLabel_->setText(kPrefix + pages::wholeNumber(*total) + QChar(u'\r') + kNorms);
+        protocol_->record(u"шкала Глазго для детей"_s,
+                          [eye = eyeGroup_->itemIndex(), motor = motorGroup_->itemIndex(),
+                           verbal = verbalGroup_->itemIndex(), infant = infantButton_->isChecked(),
+                           verbalList = verbalList_, total = *total] {
+                              return child_glasgow::protocol(eye, motor, verbal, infant, *verbalList, total);
+                          },
+                          {}, {resultLabel_});
         pages::announce(resultLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void ChildGlasgowPage::onReset() {
+    protocol_->clear();
     eyeGroup_->setItemIndex(-1);
     motorGroup_->setItemIndex(-1);
     verbalGroup_->setItemIndex(-1);

@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "pages/protocol_actions.h"
+#include "scores/common/pick_list.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
 
@@ -32,4 +34,6 @@ private:
     RadioGroup *motorGroup_;
     RadioGroup *verbalGroup_;
     ResultLabel *resultLabel_;
+    ProtocolActions *protocol_;
+    const PickList *verbalList_; // the list the verbal group shows
 };

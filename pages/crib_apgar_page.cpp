@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+using namespace Qt::StringLiterals;
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 using Kind = GlyphButton::Kind;
@@ -93,6 +94,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     calculateApgarButton_ = looks::glyphButton(buttons, "BitBtn5", {13, 16, 75, 34}, Kind::Calculate);
     resetApgarButton_->hide();
     calculateApgarButton_->hide();
+    protocol_ = new ProtocolActions(this, {resultLabel_});
 
     QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
     order << cribButton_ << apgarButton_;
@@ -121,30 +123,42 @@ void CribApgarPage::setAlarmFrame(bool alarm) {
 }
 
 void CribApgarPage::onCalculateCrib() {
-    if (const auto result = pages::resultOrAsk(this, crib::evaluate(indicesOf(cribLists_)))) {
+    const auto choices = indicesOf(cribLists_);
+    if (const auto result = pages::resultOrAsk(this, crib::evaluate(choices))) {
         const Verdict &verdict = crib::kBands[result->band].what;
         resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
+        protocol_->record(u"CRIB"_s, [choices, result = *result] { return crib::protocol(choices, result); },
+                          QList<QComboBox *>(cribLists_.begin(), cribLists_.end()), {resultLabel_});
         pages::announce(resultLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void CribApgarPage::onResetCrib() {
+    protocol_->clear();
     setAlarmFrame(false);
     pages::resetLists(cribLists_);
     resultLabel_->setText(kCribHeading);
 }
 
 void CribApgarPage::onCalculateApgar() {
-    if (const auto result = pages::resultOrAsk(this, apgar::evaluate(indicesOf(apgarLists_)))) {
+    const auto choices = indicesOf(apgarLists_);
+    if (const auto result = pages::resultOrAsk(this, apgar::evaluate(choices))) {
         const Verdict &verdict = apgar::kBands[result->band].what;
         resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
         setAlarmFrame(verdict.alarm);
+        protocol_->record(u"АПГАР"_s, [choices, result = *result] { return apgar::protocol(choices, result); },
+                          QList<QComboBox *>(apgarLists_.begin(), apgarLists_.end()), {resultLabel_});
         pages::announce(resultLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void CribApgarPage::onResetApgar() {
+    protocol_->clear();
     for (QComboBox *list : apgarLists_)
         list->setCurrentIndex(0);
     resultLabel_->setText(kApgarHeading);
@@ -165,4 +179,5 @@ void CribApgarPage::setMode(Mode mode) {
         button->setEnabled(true);
     }
     resultLabel_->setText(apgar ? kApgarHeading : kCribHeading);
+    protocol_->clear();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "pages/protocol_actions.h"
 #include "scores/apgar/apgar_core.h"
 #include "scores/crib/crib_core.h"
 #include "widgets/bevel_panel.h"
@@ -42,4 +43,5 @@ private:
     GlyphButton *resetCribButton_;
     GlyphButton *calculateApgarButton_;
     GlyphButton *resetApgarButton_;
+    ProtocolActions *protocol_;
 };

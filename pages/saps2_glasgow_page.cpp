@@ -6,6 +6,7 @@
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 
+using namespace Qt::StringLiterals;
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 using Kind = GlyphButton::Kind;
@@ -74,6 +75,7 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : QWidget(parent) {
     resetGlasgowButton_ = looks::glyphButton(bottom, "BitBtn10", {576, 56, 75, 34}, Kind::Reset);
     calculateGlasgowButton_->hide();
     resetGlasgowButton_->hide();
+    protocol_ = new ProtocolActions(this, {sapsLabel_, glasgowLabel_});
 
     QList<QWidget *> order;
     for (QComboBox *list : sapsLists())
@@ -115,11 +117,19 @@ void Saps2GlasgowPage::onCalculateSaps() {
         sapsLabel_->setText(kSapsPrefix + pages::wholeNumber(result->total) +
                             looks::text(saps2::kPrognoses[result->prognosis].what.text));
         glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
+        QList<QComboBox *> lists(physiologyLists_.begin(), physiologyLists_.end());
+        lists << admissionList_ << chronicList_ << ageList_ << eyeList_ << motorList_ << verbalList_;
+        protocol_->record(
+            u"SAPS II"_s, [inputs, result = *result] { return saps2::protocol(inputs, result); }, lists,
+            {sapsLabel_, glasgowLabel_});
         pages::announce(sapsLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void Saps2GlasgowPage::onResetSaps() {
+    protocol_->clear();
     sapsLabel_->setText(kSapsCaption);
     glasgowLabel_->setText(kGlasgowCaption);
     pages::resetLists(sapsLists());
@@ -133,11 +143,20 @@ void Saps2GlasgowPage::onCalculateGlasgow() {
     if (const auto result = pages::resultOrAsk(this, outcome)) {
         glasgowLabel_->setText(kGlasgowOnlyPrefix + pages::wholeNumber(result->score) +
                                looks::text(glasgow::kStates[result->band].what.text));
+        protocol_->record(u"шкала Глазго"_s,
+                          [eye = eyeList_->currentIndex(), motor = motorList_->currentIndex(),
+                           verbal = verbalList_->currentIndex(), result = *result] {
+                              return glasgow::protocol(eye, motor, verbal, result);
+                          },
+                          {eyeList_, motorList_, verbalList_}, {glasgowLabel_});
         pages::announce(glasgowLabel_);
+    } else {
+        protocol_->clear();
     }
 }
 
 void Saps2GlasgowPage::onResetGlasgow() {
+    protocol_->clear();
     for (QComboBox *list : glasgowLists())
         list->setCurrentIndex(0);
     glasgowLabel_->setText(kGlasgowCaption);
@@ -148,6 +167,7 @@ void Saps2GlasgowPage::onResetGlasgow() {
 // back to SAPS II the Glasgow lists start afresh. The Glasgow label keeps its text either way.
 void Saps2GlasgowPage::setMode(Mode mode) {
     const bool glasgowOnly = mode == Mode::GlasgowOnly;
+    protocol_->clear();
     calculateSapsButton_->setVisible(!glasgowOnly);
     resetSapsButton_->setVisible(!glasgowOnly);
     calculateGlasgowButton_->setVisible(glasgowOnly);

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "pages/protocol_actions.h"
 #include "scores/saps2/saps2_core.h"
 #include "widgets/glyph_button.h"
 #include "widgets/result_label.h"
@@ -44,4 +45,5 @@ private:
     GlyphButton *resetSapsButton_;
     GlyphButton *calculateGlasgowButton_;
     GlyphButton *resetGlasgowButton_;
+    ProtocolActions *protocol_;
 };

@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream
-  imagemagick librsvg2-bin
+  imagemagick librsvg2-bin poppler-utils
   file dpkg-dev
   tidy
   lintian

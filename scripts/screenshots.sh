@@ -10,5 +10,10 @@ cmake --build build-shots -j"$(nproc)" --target sarvint_screenshots >/dev/null
 for scale in 1 2; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1200x24" \
     ./build-shots/tools/sarvint_screenshots "$out/scale$scale"
+  # The protocols' A4 pages as they print, at 72 dots per inch times the scale.
+  for pdf in "$out/scale$scale"/protocol-*.pdf; do
+    pdftoppm -png -singlefile -r $((72 * scale)) "$pdf" "${pdf%.pdf}"
+    rm "$pdf"
+  done
 done
 echo "written to $out/scale1 and $out/scale2"

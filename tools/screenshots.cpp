@@ -2,12 +2,18 @@
 // text clips. Usage: sarvint_screenshots OUTPUT_FOLDER
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "pages/protocol_actions.h"
+#include "widgets/protocol_sheet.h"
+#include "widgets/result_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -23,6 +29,12 @@ void save(QWidget *window, const QString &path) {
 void choose(QWidget *root, const char *name, int index) {
     if (auto *list = root->findChild<QComboBox *>(QString::fromLatin1(name)))
         list->setCurrentIndex(std::min(index, list->count() - 1));
+}
+
+// The PDF of the protocol of the page's last calculation.
+bool writeProtocol(const QWidget *page, const QString &path) {
+    const auto *protocol = page->findChild<ProtocolActions *>();
+    return protocol && protocol->sheet() && protocol::writePdf(*protocol->sheet(), path).isEmpty();
 }
 
 void press(QWidget *root, const char *name) {
@@ -71,6 +83,8 @@ int main(int argc, char *argv[]) {
     press(form.get(), "BitBtn1");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab1-apache3-result.png")));
+    // The longest protocol, to see that it holds one page.
+    if (!writeProtocol(pages->widget(0), out.filePath(QStringLiteral("protocol-apache3.pdf")))) return 1;
 
     pages->setCurrentIndex(1);
     for (int n = 24; n <= 29; ++n)
@@ -85,9 +99,25 @@ int main(int argc, char *argv[]) {
     pages->setCurrentIndex(2);
     for (int n = 46; n <= 51; ++n)
         choose(form.get(), QStringLiteral("ComboBox%1").arg(n).toLatin1().constData(), 1);
+    // The protocol's numbers as a Russian physician's computer writes them.
+    const QLocale systemLocale;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     press(form.get(), "BitBtn7");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-saps2-result.png")));
+    // The label's menu with the protocol commands, and the protocol's PDF page (scripts/screenshots.sh
+    // renders it to PNG).
+    if (auto *label = form->findChild<ResultLabel *>(QStringLiteral("Label3"))) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {40, 10}, label->mapToGlobal(QPoint(40, 10)));
+        QApplication::sendEvent(label, &event);
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QTest::qWait(50);
+            save(menu, out.filePath(QStringLiteral("tab3-saps2-protocol-menu.png")));
+            menu->close();
+        }
+    }
+    if (!writeProtocol(pages->widget(2), out.filePath(QStringLiteral("protocol-saps2.pdf")))) return 1;
+    QLocale::setDefault(systemLocale);
     press(form.get(), "RadioButton6");
     QTest::qWait(50);
     save(form.get(), out.filePath(QStringLiteral("tab3-glasgow-only.png")));

@@ -2,6 +2,12 @@
 
 #include "widgets/form_looks.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QPalette>
 
 ResultLabel::ResultLabel(QWidget *parent, const QString &caption) : QLabel(parent) {
@@ -26,4 +32,25 @@ void ResultLabel::setText(const QString &caption) {
     QString shown = caption;
     shown.replace(QChar(u'\r'), QChar(u'\n'));
     QLabel::setText(shown);
+}
+
+// QLabel offers a menu only over a link: the label makes its own, with Qt's texts, and the
+// page's commands join it.
+void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The selection, or the whole result when nothing is selected.
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] {
+        QString copied = hasSelectedText() ? selectedText() : QLabel::text();
+        copied.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        QGuiApplication::clipboard()->setText(copied);
+    });
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                    [this] { setSelection(0, static_cast<int>(QLabel::text().size())); });
+    if (isSignalConnected(QMetaMethod::fromSignal(&ResultLabel::contextMenuOpening))) {
+        menu->addSeparator();
+        Q_EMIT contextMenuOpening(menu);
+    }
+    event->accept();
+    menu->popup(event->globalPos());
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <string>
 
 namespace apache3 {
 
@@ -71,6 +73,34 @@ Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category cate
 
     const double weighted = static_cast<double>(total) * row.weight;
     return Result{total, row.weight, weighted, bandOf(kBands, weighted)};
+}
+
+ProtocolRows protocol(const std::array<int, kListCount> &items, Category category, int selectedRow,
+                      const Result &result) {
+    ProtocolRows rows;
+    for (std::size_t i = 0; i < kListCount; ++i) {
+        const PickList &list = kLists[i].list;
+        const auto item = list.choice(items[i]);
+        // The unchosen members of a one-of group are no input of this calculation.
+        if (!item) continue;
+        ProtocolRow row = inputRow(list, *item, i);
+        if (i == input::ph || i == input::pco2) row.points.reset();
+        if (std::find(std::begin(kNeurology), std::end(kNeurology), i) != std::end(kNeurology))
+            row.caption = "Неврологический статус: " + row.caption;
+        rows.push_back(std::move(row));
+        if (i == input::ph)
+            if (const auto pco2 = kLists[input::pco2].list.choice(items[input::pco2]))
+                rows.push_back(
+                    subtotalRow("Кислотно основное состояние (pH и pCO2)", acidBasePoints(*item, *pco2)));
+    }
+    const bool operative = category == Category::Operative;
+    rows.push_back(
+        choiceRow("Категория патологии", operative ? "оперированные больные" : "неоперированные больные"));
+    rows.push_back(subtotalRow("Сумма баллов APACHE-III", result.total));
+    const DiagnosisRow &diagnosis = diagnosisList(category).rows[static_cast<std::size_t>(selectedRow)];
+    rows.push_back(numberRow("Диагноз", std::string(diagnosis.text) + ", вес", result.weight));
+    rows.push_back(numberRow("Взвешенная оценка", {}, result.weighted));
+    return rows;
 }
 
 } // namespace apache3

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 #include "scores/common/scale.h"
 
 namespace apache3 {
@@ -445,5 +446,11 @@ struct Result {
 // items: the chosen item of ComboBox1 to ComboBox23 (0 = still at its title).
 // selectedRow: the selected row of the category's diagnosis list, -1 when none.
 Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category category, int selectedRow);
+
+// The protocol of a calculation that gave result: each chosen list in the order of the inputs
+// (input = its position in items), the acid-base points after pH, the category, then the total,
+// the diagnosis with its weight and the weighted score.
+ProtocolRows protocol(const std::array<int, kListCount> &items, Category category, int selectedRow,
+                      const Result &result);
 
 } // namespace apache3

@@ -17,4 +17,13 @@ Outcome<BandedScore> evaluate(const Choices &choices) {
     return BandedScore{score, bandOf(kBands, score)};
 }
 
+ProtocolRows protocol(const Choices &choices, const BandedScore &result) {
+    ProtocolRows rows;
+    for (std::size_t list = 0; list < kLists.size(); ++list)
+        if (const auto item = kLists[list].choice(choices[list]))
+            rows.push_back(inputRow(kLists[list], *item, list));
+    rows.push_back(subtotalRow("Сумма баллов АПГАР", result.score));
+    return rows;
+}
+
 } // namespace apgar

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 
 // APGAR, the newborn's first-minutes score: five titled lists of 0, 1 or 2 points, summed
 // into 0 to 10 with the degree of hypoxia.
@@ -52,5 +53,9 @@ using Choices = std::array<int, kLists.size()>;
 
 // The first list still at its title, in the order of checking, or the score and its band.
 Outcome<BandedScore> evaluate(const Choices &choices);
+
+// The protocol of a calculation that gave result: the five lists in screen order with their points and the
+// score.
+ProtocolRows protocol(const Choices &choices, const BandedScore &result);
 
 } // namespace apgar

@@ -31,4 +31,17 @@ Outcome<int> evaluate(int eye, int motor, int verbal, bool infant) {
     return total;
 }
 
+ProtocolRows protocol(int eye, int motor, int verbal, bool infant, const PickList &verbalList, int total) {
+    ProtocolRows rows;
+    rows.push_back(choiceRow("Возраст", infant ? "младше года" : "старше года", 0));
+    std::size_t position = 1;
+    for (const auto &[list, index] :
+         {std::pair{&kEyeList, eye}, std::pair{&motorList(infant), motor}, std::pair{&verbalList, verbal}}) {
+        if (const auto item = list->choice(index)) rows.push_back(inputRow(*list, *item, position));
+        ++position;
+    }
+    rows.push_back(subtotalRow("Сумма баллов", total));
+    return rows;
+}
+
 } // namespace child_glasgow

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 
 // The children's Glasgow coma scale: the response lists of the three radio groups, which the
 // two age switches exchange, and the sum of the three chosen responses.
@@ -63,5 +64,10 @@ constexpr const PickList &motorList(bool infant) {
 // the list of the year switch. Every verbal list is scored alike. The groups are asked in
 // screen order.
 Outcome<int> evaluate(int eye, int motor, int verbal, bool infant);
+
+// The protocol of a calculation that gave total: the year switch, the three groups with their
+// points (the verbal group as verbalList, the one shown) and the total. Inputs: 0 the year
+// switch, 1 eye, 2 motor, 3 verbal.
+ProtocolRows protocol(int eye, int motor, int verbal, bool infant, const PickList &verbalList, int total);
 
 } // namespace child_glasgow

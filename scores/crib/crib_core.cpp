@@ -17,4 +17,13 @@ Outcome<BandedScore> evaluate(const Choices &choices) {
     return BandedScore{index, bandOf(kBands, index)};
 }
 
+ProtocolRows protocol(const Choices &choices, const BandedScore &result) {
+    ProtocolRows rows;
+    for (std::size_t list = 0; list < kLists.size(); ++list)
+        if (const auto item = kLists[list].choice(choices[list]))
+            rows.push_back(inputRow(kLists[list], *item, list));
+    rows.push_back(subtotalRow("Индекс CRIB", result.score));
+    return rows;
+}
+
 } // namespace crib

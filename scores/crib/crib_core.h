@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 #include "scores/common/scale.h"
 
 // CRIB, the newborn's clinical risk index: six lists without a title item (item 0 is a real
@@ -84,5 +85,8 @@ using Choices = std::array<int, kLists.size()>;
 // The CRIB index and its band. A list cannot be left unchosen on the tab; an index outside its
 // list is answered with the list's caption, like any input that is missing.
 Outcome<BandedScore> evaluate(const Choices &choices);
+
+// The protocol of a calculation that gave result: the six lists with their points and the CRIB index.
+ProtocolRows protocol(const Choices &choices, const BandedScore &result);
 
 } // namespace crib

@@ -23,4 +23,27 @@ Outcome<BandedScore> evaluate(int eye, int motor, int verbal) {
     return BandedScore{value, bandOf(kStates, value)};
 }
 
+ProtocolRows itemRows(int eye, int motor, int verbal, std::size_t first, std::string_view prefix) {
+    ProtocolRows rows;
+    const struct {
+        const PickList &list;
+        int index;
+    } inputs[] = {{kEye, eye}, {kMotor, motor}, {kVerbal, verbal}};
+    for (const auto &input : inputs) {
+        if (const auto item = input.list.choice(input.index)) {
+            ProtocolRow row = inputRow(input.list, *item, first);
+            row.caption.insert(0, prefix);
+            rows.push_back(std::move(row));
+        }
+        ++first;
+    }
+    return rows;
+}
+
+ProtocolRows protocol(int eye, int motor, int verbal, const BandedScore &result) {
+    ProtocolRows rows = itemRows(eye, motor, verbal);
+    rows.push_back(subtotalRow("Сумма по шкале Глазго", result.score));
+    return rows;
+}
+
 } // namespace glasgow

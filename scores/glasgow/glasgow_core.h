@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 
 // The adult Glasgow coma scale: three titled lists whose points sum to 3..15.
 namespace glasgow {
@@ -41,5 +42,12 @@ Outcome<int> total(int eye, int motor, int verbal);
 
 // The Glasgow-only evaluation: the total and its state in kStates.
 Outcome<BandedScore> evaluate(int eye, int motor, int verbal);
+
+// The rows of the three chosen lists, inputs first to first + 2, each caption after prefix.
+// The caller has checked the choices.
+ProtocolRows itemRows(int eye, int motor, int verbal, std::size_t first = 0, std::string_view prefix = {});
+
+// The protocol of a Glasgow-only calculation that gave result: the three lists and the total.
+ProtocolRows protocol(int eye, int motor, int verbal, const BandedScore &result);
 
 } // namespace glasgow

@@ -1,6 +1,8 @@
 #include "scores/saps2/saps2_core.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace saps2 {
 
@@ -42,6 +44,34 @@ Outcome<Result> evaluate(const Inputs &inputs) {
     const int coma = std::get<int>(glasgowTotal);
     total += kGlasgowComponent[bandOf(kGlasgowComponent, coma)].what;
     return Result{total, coma, bandOf(kPrognoses, total)};
+}
+
+double predictedMortality(int total) {
+    const double score = static_cast<double>(total);
+    const double logit = -7.7631 + 0.0737 * score + 0.9971 * std::log(score + 1.0);
+    return 1.0 / (1.0 + std::exp(-logit));
+}
+
+ProtocolRows protocol(const Inputs &inputs, const Result &result) {
+    ProtocolRows rows;
+    const auto add = [&rows](const PickList &list, int index, std::size_t position) {
+        if (const auto item = list.choice(index)) rows.push_back(inputRow(list, *item, position));
+    };
+    for (std::size_t i = 0; i < kPhysiology.size(); ++i)
+        add(kPhysiology[i], inputs.physiology[i], i);
+    add(kAdmission, inputs.admission, input::admission);
+    add(kChronic, inputs.chronic, input::chronic);
+    add(kAge, inputs.age, input::age);
+    for (ProtocolRow &row :
+         glasgow::itemRows(inputs.eye, inputs.motor, inputs.verbal, input::eye, "Глазго: "))
+        rows.push_back(std::move(row));
+    rows.push_back(subtotalRow("Сумма по шкале Глазго (баллы SAPS II)",
+                               kGlasgowComponent[bandOf(kGlasgowComponent, result.glasgowTotal)].what,
+                               std::to_string(result.glasgowTotal)));
+    rows.push_back(subtotalRow("Сумма баллов SAPS II", result.total));
+    rows.push_back(numberRow("Госпитальная летальность, оценка по уравнению Le Gall 1993", {},
+                             100.0 * predictedMortality(result.total), 1, " %"));
+    return rows;
 }
 
 } // namespace saps2

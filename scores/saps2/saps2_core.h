@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scores/common/pick_list.h"
+#include "scores/common/protocol.h"
 #include "scores/common/scale.h"
 #include "scores/glasgow/glasgow_core.h"
 
@@ -154,5 +155,26 @@ struct Result {
 // The question of the first list not chosen (the physiology lists, which always hold a range on
 // the tab, then admission, chronic disease, age, eye, motor, verbal), or the SAPS II total.
 Outcome<Result> evaluate(const Inputs &inputs);
+
+// The hospital mortality that the published SAPS II equation (Le Gall, Lemeshow, Saulnier 1993)
+// predicts for a total, as a fraction: logit = -7.7631 + 0.0737 S + 0.9971 ln(S + 1).
+double predictedMortality(int total);
+
+// Positions of the inputs in the protocol: the physiology lists, then these.
+namespace input {
+enum : std::size_t {
+    admission = kPhysiology.size(),
+    chronic,
+    age,
+    eye,
+    motor,
+    verbal,
+};
+} // namespace input
+
+// The protocol of a calculation that gave result: every list with its points (the Glasgow lists
+// with their Glasgow points), the Glasgow total with the points it adds, the SAPS II total and
+// the mortality of the published equation in per cent.
+ProtocolRows protocol(const Inputs &inputs, const Result &result);
 
 } // namespace saps2

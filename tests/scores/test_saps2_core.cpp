@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -231,6 +232,29 @@ private Q_SLOTS:
         for (int total : {6, 48, 49, 50, 51, 88, 89, 90, 91, 163})
             QCOMPARE(qsizetype(bandOf(saps2::kPrognoses, total)),
                      expected::runOf(expected::kPrognoses, total));
+    }
+
+    // The published equation against the points its authors give (Le Gall 1993), each within one
+    // percentage point, and at the ends of the score, where a wrong sign or base shows.
+    void predictedMortality_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("29, 10 %") << 29 << 10.0 << 1.0;
+        QTest::newRow("40, 25 %") << 40 << 25.0 << 1.0;
+        QTest::newRow("52, 50 %") << 52 << 50.0 << 1.0;
+        QTest::newRow("64, 75 %") << 64 << 75.0 << 1.0;
+        QTest::newRow("77, 90 %") << 77 << 90.0 << 1.0;
+        // e^-7.7631 / (1 + e^-7.7631) at 0; 163, the highest total, is all but certain.
+        QTest::newRow("0") << 0 << 0.0425 << 0.0005;
+        QTest::newRow("163") << 163 << 99.991 << 0.001;
+    }
+    void predictedMortality() {
+        QFETCH(int, total);
+        QFETCH(double, percent);
+        QFETCH(double, tolerance);
+        const double got = 100.0 * saps2::predictedMortality(total);
+        QVERIFY2(std::abs(got - percent) <= tolerance, qPrintable(QString::number(got)));
     }
 };
 

@@ -6,11 +6,14 @@
 
 #include "support/user_actions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 class WidgetsTest : public QObject {
@@ -88,6 +91,54 @@ private Q_SLOTS:
         QVERIFY(label->hasSelectedText());
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("итог\nстрока"));
+        QCOMPARE(label->text(), QStringLiteral("итог\rстрока"));
+    }
+
+    // The label's context menu copies the selection, or the whole result when nothing is
+    // selected, with its lines; a page's commands join the menu after a separator.
+    void resultLabelMenuCopiesAndTakesThePagesCommands() {
+        QWidget window;
+        auto *label = new ResultLabel(&window, QStringLiteral("итог\rстрока"));
+        label->setGeometry(0, 0, 200, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction pageCommand(QStringLiteral("команда"));
+        QObject::connect(label, &ResultLabel::contextMenuOpening, label,
+                         [&pageCommand](QMenu *menu) { menu->addAction(&pageCommand); });
+        const auto openMenu = [label] {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(label, &event);
+            return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        };
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        const QList<QAction *> entries = menu->actions();
+        QCOMPARE(entries.size(), 4);
+        QVERIFY(entries.at(2)->isSeparator());
+        QCOMPARE(entries.at(3), &pageCommand);
+        QGuiApplication::clipboard()->clear();
+        entries.at(0)->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("итог\nстрока"));
+
+        menu = openMenu();
+        QVERIFY(menu);
+        menu->actions().at(1)->trigger(); // select all
+        menu->close();
+        QVERIFY(label->hasSelectedText());
+        menu = openMenu();
+        QVERIFY(menu);
+        QGuiApplication::clipboard()->clear();
+        menu->actions().at(0)->trigger();
+        menu->close();
+        // A selection across lines is copied with line feeds, not Unicode paragraph separators.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("итог\nстрока"));
+        label->setSelection(0, 4);
+        menu = openMenu();
+        QVERIFY(menu);
+        menu->actions().at(0)->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("итог"));
         QCOMPARE(label->text(), QStringLiteral("итог\rстрока"));
     }
 

@@ -1,0 +1,145 @@
+#include "pages/protocol_actions.h"
+
+#include "widgets/radio_group.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Set by the page on a list whose item was chosen by a typed value, as the user typed it.
+constexpr char kTypedValue[] = "sarvintTypedValue";
+
+// The number format of the result texts: the user's decimal separator, no group separators.
+QString number(double value, int decimals) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return decimals < 0 ? locale.toString(value, 'g', 15) : locale.toString(value, 'f', decimals);
+}
+
+QString valueOf(const ProtocolRow &row, const QString &typed) {
+    QString value = QString::fromStdString(row.item);
+    if (row.number) {
+        if (!value.isEmpty()) value += u' ';
+        value += number(*row.number, row.decimals) + QString::fromStdString(row.unit);
+    }
+    if (!typed.isEmpty()) value += u" (введено "_s + typed + u')';
+    return value;
+}
+
+// Looked up only on a list that has dynamic properties at all: the common case costs nothing.
+QString typedInto(const QComboBox *list) {
+    if (!list || list->dynamicPropertyNames().isEmpty()) return {};
+    return list->property(kTypedValue).toString();
+}
+
+QString programName() {
+    const QString name = QCoreApplication::applicationName();
+    return (name.isEmpty() ? u"Sarvint"_s : name) + u' ' + QCoreApplication::applicationVersion();
+}
+
+} // namespace
+
+ProtocolActions::ProtocolActions(QWidget *page, const QList<ResultLabel *> &labels)
+    : QObject(page), page_(page) {
+    for (ResultLabel *label : labels)
+        connect(label, &ResultLabel::contextMenuOpening, this, &ProtocolActions::addToMenu);
+}
+
+QList<QAction *> ProtocolActions::actions() {
+    if (actions_.isEmpty()) {
+        const auto make = [this](const QString &text, const char *name, const QKeySequence &keys,
+                                 auto handler) {
+            auto *action = new QAction(text, page_);
+            action->setObjectName(QString::fromLatin1(name));
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            connect(action, &QAction::triggered, this, [this, handler] {
+                if (const auto &shown = sheet()) handler(*shown);
+            });
+            page_->addAction(action);
+            actions_ << action;
+        };
+        make(u"Копировать протокол"_s, "ActionCopyProtocol", QKeySequence(u"Ctrl+Shift+C"_s),
+             [](const ProtocolSheet &sheet) { protocol::copyToClipboard(sheet); });
+        make(u"Печать протокола…"_s, "ActionPrintProtocol", QKeySequence(u"Ctrl+P"_s),
+             [this](const ProtocolSheet &sheet) { protocol::print(page_, sheet); });
+        make(u"Сохранить протокол в PDF…"_s, "ActionSaveProtocolPdf", QKeySequence(),
+             [this](const ProtocolSheet &sheet) { protocol::savePdf(page_, sheet); });
+        updateActions();
+    }
+    return actions_;
+}
+
+void ProtocolActions::record(const QString &score, std::function<ProtocolRows()> rows,
+                             const QList<QComboBox *> &lists, const QList<ResultLabel *> &results) {
+    Calculation calculation{score, QDateTime::currentMSecsSinceEpoch(), std::move(rows), {}, {}};
+    for (const QComboBox *list : lists)
+        calculation.typed << typedInto(list);
+    for (const ResultLabel *label : results)
+        calculation.results << label->text();
+    calculation_ = std::move(calculation);
+    sheet_.reset();
+    watchInputs();
+    actions();
+    updateActions();
+}
+
+const std::optional<ProtocolSheet> &ProtocolActions::sheet() const {
+    if (!sheet_ && calculation_) {
+        ProtocolSheet sheet;
+        sheet.score = calculation_->score;
+        sheet.when = QDateTime::fromMSecsSinceEpoch(calculation_->when);
+        const QStringList &typed = calculation_->typed;
+        for (const ProtocolRow &row : calculation_->rows()) {
+            const bool hasTyped = row.input && *row.input < static_cast<std::size_t>(typed.size());
+            sheet.lines.push_back({QString::fromStdString(row.caption),
+                                   valueOf(row, hasTyped ? typed.at(static_cast<qsizetype>(*row.input)) : QString()),
+                                   row.points ? QString::number(*row.points) : QString(), row.subtotal});
+        }
+        sheet.results = calculation_->results;
+        sheet.program = programName().trimmed();
+        sheet_ = std::move(sheet);
+    }
+    return sheet_;
+}
+
+void ProtocolActions::clear() {
+    calculation_.reset();
+    sheet_.reset();
+    updateActions();
+}
+
+void ProtocolActions::updateActions() {
+    for (QAction *action : std::as_const(actions_))
+        action->setEnabled(calculation_.has_value());
+}
+
+void ProtocolActions::addToMenu(QMenu *menu) {
+    menu->addActions(actions());
+}
+
+// Watched from the first result on, so that start-up pays nothing for it: any change of an
+// input leaves the labels' result behind the inputs shown.
+void ProtocolActions::watchInputs() {
+    if (watching_) return;
+    watching_ = true;
+    for (QComboBox *list : page_->findChildren<QComboBox *>())
+        connect(list, &QComboBox::currentIndexChanged, this, &ProtocolActions::clear);
+    for (QAbstractButton *button : page_->findChildren<QAbstractButton *>())
+        if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, &ProtocolActions::clear);
+    // A radio group may add buttons later, when its items change.
+    for (RadioGroup *group : page_->findChildren<RadioGroup *>())
+        connect(group, &RadioGroup::itemClicked, this, &ProtocolActions::clear);
+    for (QListWidget *list : page_->findChildren<QListWidget *>())
+        connect(list, &QListWidget::itemSelectionChanged, this, &ProtocolActions::clear);
+}

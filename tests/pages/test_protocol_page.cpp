@@ -1,0 +1,606 @@
+// The protocol of a calculation on every tab, driven as a user drives it: what it holds, the
+// clipboard's two formats, the PDF read back, the menu entries following calculate and reset,
+// and a folder that cannot be written.
+#include "pages/apache3_page.h"
+#include "pages/child_glasgow_page.h"
+#include "pages/crib_apgar_page.h"
+#include "pages/protocol_actions.h"
+#include "pages/saps2_glasgow_page.h"
+#include "support/user_actions.h"
+#include "widgets/protocol_sheet.h"
+#include "widgets/radio_group.h"
+#include "widgets/result_label.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Tab { Apache3, Crib, Apgar, Saps2, GlasgowOnly, ChildGlasgow };
+
+// One tab page inside a tab control of the main window's size, shown and active.
+struct Host {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QWidget *page = nullptr;
+    bool exposed = false;
+
+    template <class Page> static std::unique_ptr<Host> of() {
+        auto host = std::make_unique<Host>();
+        ui::prepareWindow(host->window.get());
+        auto *tabs = new QTabWidget(host->window.get());
+        tabs->setGeometry(1, 32, 685, 434);
+        host->page = new Page(tabs);
+        tabs->addTab(host->page, host->page->objectName());
+        host->exposed = ui::showWindow(host->window.get());
+        return host;
+    }
+    static std::unique_ptr<Host> of(Tab tab) {
+        switch (tab) {
+        case Tab::Apache3:
+            return of<Apache3Page>();
+        case Tab::Crib:
+        case Tab::Apgar:
+            return of<CribApgarPage>();
+        case Tab::Saps2:
+        case Tab::GlasgowOnly:
+            return of<Saps2GlasgowPage>();
+        case Tab::ChildGlasgow:
+            return of<ChildGlasgowPage>();
+        }
+        return nullptr;
+    }
+    template <class W> W *control(const char *name) const { return ui::control<W>(page, name); }
+    QAction *action(const char *name) const { return control<QAction>(name); }
+    QComboBox *list(int number) const {
+        return control<QComboBox>(QStringLiteral("ComboBox%1").arg(number).toLatin1().constData());
+    }
+};
+
+// The items of consecutive lists, from ComboBox`first`.
+[[nodiscard]] bool chooseFrom(const Host &host, int first, std::initializer_list<int> items) {
+    int number = first;
+    for (int item : items)
+        if (!ui::choose(host.list(number++), item)) return false;
+    return true;
+}
+
+[[nodiscard]] bool clickButton(const Host &host, const char *name) {
+    auto *button = host.control<QAbstractButton>(name);
+    return button && ui::click(button).isEmpty();
+}
+
+[[nodiscard]] bool clickItem(const Host &host, const char *group, int item) {
+    auto *radioGroup = host.control<RadioGroup>(group);
+    return radioGroup && ui::click(radioGroup->buttons().at(item)).isEmpty();
+}
+
+// A full calculation on the tab as a user makes it, the same inputs as the score's own tables
+// test, and the name of the calculate button.
+[[nodiscard]] bool calculate(const Host &host, Tab tab) {
+    switch (tab) {
+    case Tab::Apache3: {
+        if (!chooseFrom(host, 1, {3, 5, 6, 1, 0, 2, 2, 6, 3, 2, 1, 3, 3, 1, 3, 7, 2, 0, 2, 0, 0, 3, 8}))
+            return false;
+        auto *diagnoses = host.control<QListWidget>("ListBox1");
+        QListWidgetItem *row = diagnoses->item(8);
+        diagnoses->scrollToItem(row);
+        QTest::mouseClick(diagnoses->viewport(), Qt::LeftButton, {}, diagnoses->visualItemRect(row).center());
+        return clickButton(host, "BitBtn1");
+    }
+    case Tab::Crib:
+        return chooseFrom(host, 24, {1, 0, 2, 0, 3, 1}) && clickButton(host, "BitBtn3");
+    case Tab::Apgar:
+        return clickButton(host, "RadioButton4") && chooseFrom(host, 30, {3, 2, 1, 3, 2}) &&
+               clickButton(host, "BitBtn5");
+    case Tab::Saps2:
+        return chooseFrom(host, 35, {2, 2, 0, 3, 1, 0, 1, 1, 2, 0, 2, 3, 1, 3, 2, 2, 2}) &&
+               clickButton(host, "BitBtn7");
+    case Tab::GlasgowOnly:
+        return clickButton(host, "RadioButton6") && chooseFrom(host, 49, {2, 4, 3}) &&
+               clickButton(host, "BitBtn9");
+    case Tab::ChildGlasgow:
+        return clickButton(host, "RadioButton8") && clickItem(host, "RadioGroup1", 0) &&
+               clickItem(host, "RadioGroup2", 0) && clickItem(host, "RadioGroup3", 1) &&
+               clickButton(host, "BitBtn11");
+    }
+    return false;
+}
+
+const char *resetButton(Tab tab) {
+    switch (tab) {
+    case Tab::Apache3:
+        return "BitBtn2";
+    case Tab::Crib:
+        return "BitBtn4";
+    case Tab::Apgar:
+        return "BitBtn6";
+    case Tab::Saps2:
+        return "BitBtn8";
+    case Tab::GlasgowOnly:
+        return "BitBtn10";
+    case Tab::ChildGlasgow:
+        return "BitBtn12";
+    }
+    return "";
+}
+
+const char *resultLabel(Tab tab) {
+    switch (tab) {
+    case Tab::Apache3:
+        return "Label1";
+    case Tab::Crib:
+    case Tab::Apgar:
+        return "Label2";
+    case Tab::Saps2:
+        return "Label3";
+    case Tab::GlasgowOnly:
+        return "Label5";
+    case Tab::ChildGlasgow:
+        return "Label4";
+    }
+    return "";
+}
+
+// The label's context menu, as the menu key opens it: each entry's text without its accelerator
+// mark, with "+" when enabled and "-" when not. The menu is closed again.
+QStringList menuOf(ResultLabel *label) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, label->rect().center(),
+                            label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) return {u"<no menu>"_s};
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            entries << (action->isEnabled() ? u"+"_s : u"-"_s) +
+                           action->text().remove(u'&').section(u'\t', 0, 0);
+    menu->close();
+    return entries;
+}
+
+QString protocolEntries(const QStringList &menu) {
+    return menu.filter(u"протокол"_s).join(u" | "_s);
+}
+
+// The table of a copied protocol: the lines after the header row, up to the blank line.
+QStringList tableLines(const QString &text) {
+    const QStringList lines = text.split(u'\n');
+    const qsizetype header = lines.indexOf(u"Параметр\tЗначение\tБаллы"_s);
+    if (header < 0) return {u"<no table>"_s};
+    const qsizetype end = lines.indexOf(QString(), header);
+    return lines.mid(header + 1, end - header - 1);
+}
+
+QString copiedText(const Host &host) {
+    QGuiApplication::clipboard()->clear();
+    QAction *copy = host.action("ActionCopyProtocol");
+    if (!copy) return u"<no copy action>"_s;
+    copy->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+// Runs action, answering every modal dialog of type Dialog that it opens with answer, tried
+// again while the dialog stays open (a file dialog may take a name only once its folder is
+// read); after five seconds a dialog is rejected, so that a test fails rather than hangs.
+template <class Dialog>
+void answering(const std::function<void(Dialog *)> &answer, const std::function<void()> &action) {
+    QTimer timer;
+    timer.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        if (++ticks > 250)
+            dialog->reject();
+        else
+            answer(dialog);
+    });
+    timer.start();
+    action();
+}
+
+// As a user types a name into the file dialog: selectFile() leaves the name field alone while it
+// has the focus.
+void typeFileName(QFileDialog *dialog, const QString &path) {
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s))
+        name->setText(QFileInfo(path).fileName());
+}
+
+const QLocale kRussian(QLocale::Russian, QLocale::Russia);
+const QStringList kGenitiveMonths = {u"января"_s,   u"февраля"_s, u"марта"_s,  u"апреля"_s,
+                                     u"мая"_s,      u"июня"_s,    u"июля"_s,   u"августа"_s,
+                                     u"сентября"_s, u"октября"_s, u"ноября"_s, u"декабря"_s};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tab)
+
+class ProtocolPageTest : public QObject {
+    Q_OBJECT
+    QLocale startLocale_;
+    // The file dialog opens in the documents folder: an empty one of the test's own.
+    QTemporaryDir home_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        startLocale_ = QLocale();
+        QVERIFY(home_.isValid() && QDir(home_.path()).mkdir(u"Documents"_s));
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home_.filePath(u"Documents"_s)));
+        QCoreApplication::setApplicationName(u"Sarvint"_s);
+        QCoreApplication::setApplicationVersion(u"1.0.0.0"_s);
+        // Qt's own menu entries in Russian, as the program has them.
+        auto *translator = new QTranslator(this);
+        QVERIFY(translator->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(translator);
+    }
+    void init() { QLocale::setDefault(kRussian); }
+    void cleanup() { QLocale::setDefault(startLocale_); }
+
+    // Every input of the calculation with its item and points, the subtotals, numbers with the
+    // user's decimal comma, what was typed into a list, and the result as the labels show it.
+    void protocolOfEachTab_data() {
+        QTest::addColumn<Tab>("tab");
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("APACHE-III")
+            << Tab::Apache3
+            << QStringList{u"Пульс\t50-99\t0"_s,
+                           u"Среднее АД\t80-99\t0"_s,
+                           u"Температура в цельс.\t36-39.9\t0"_s,
+                           u"ЧДД в мин\tИВЛ, ЧДД 6-12\t0"_s,
+                           u"АаРО2 при FiO2>0,5рт.ст\t100-249\t7"_s,
+                           u"Гематокрит\t41-49.9\t0"_s,
+                           u"Диурез мл/сут\t2000-3999\t0"_s,
+                           u"Лейкоциты тыс мм3\t3.0-19.9\t0"_s,
+                           u"Креатинин мг%\t0.5-1.4\t0"_s,
+                           u"Азот мочевины мг%\t<=16.9\t0"_s,
+                           u"Na ммоль/л\t135-154\t0"_s,
+                           u"Альбумин г/л\t25-44\t0"_s,
+                           u"Билирубин мкмоль/л\t<34.2\t0"_s,
+                           u"Глюкоза мг%\t60-199\t0"_s,
+                           u"pCO2\t50-54\t"_s,
+                           u"pH\t7.15-7.19\t"_s,
+                           u"Кислотно основное состояние (pH и pCO2)\t\t4"_s,
+                           u"Неврологический статус: Локализация боли\tПри спутанном разговоре\t8"_s,
+                           u"Возраст (лет)\t60-64\t11"_s,
+                           u"Хроническая патология\tОтсутствует\t0"_s,
+                           u"Категория патологии\tнеоперированные больные\t"_s,
+                           u"Сумма баллов APACHE-III\t\t30"_s,
+                           u"Диагноз\tОстрый инфаркт миокарда, вес 1,38\t"_s,
+                           u"Взвешенная оценка\t41,4\t"_s}
+            << QStringList{u"Оценка объективного статуса по шкале APACHE-III"_s, u" равна 41,4"_s,
+                           u" вероятность внутрибольничной смерти: 20-25%"_s,
+                           u" ожидаемое пребывание в ИТ:  5-6 дней."_s};
+        QTest::newRow("CRIB") << Tab::Crib
+                              << QStringList{u"вес при рождении (г)\t1350-851\t1"_s,
+                                             u"продолжительность беременности\t>24\t0"_s,
+                                             u"врожденные пороки\tостро опасные \t3"_s,
+                                             u"мах избыток оснований первые 12ч\t>-7.0 ммоль/л\t0"_s,
+                                             u"миним FiO2 первые 12ч\t0.91-1.00\t4"_s,
+                                             u"мах FiO2 в первые 12ч\t0.41-0.80\t1"_s,
+                                             u"Индекс CRIB\t\t9"_s}
+                              << QStringList{u"индекс оценки по шкале CRIB равен 9 летальность до 40%"_s};
+        QTest::newRow("APGAR")
+            << Tab::Apgar
+            << QStringList{u"ЧСС\t100/мин и более\t2"_s,
+                           u"Дыхание\tМедленное, нерегул.\t1"_s,
+                           u"Мышечный тонус\tСлабый\t0"_s,
+                           u"Рефлексы /р-я на носовой катетер/\tЧихает, кашляет, отталкивает\t2"_s,
+                           u"Цвет кожи\tАкроцианоз\t1"_s,
+                           u"Сумма баллов АПГАР\t\t6"_s}
+            << QStringList{u"оценка по шкале АПГАР в баллах равна 6 средняя степень гипоксии"_s};
+        QTest::newRow("SAPS II, a typed heart rate")
+            << Tab::Saps2
+            << QStringList{u"ЧСС/мин\t70-119 (введено 95 уд/мин)\t0"_s,
+                           u"систолическое АД\t100-199\t0"_s,
+                           u"температура тела\t<39\t0"_s,
+                           u"РаО2/FiO2\tбез ИВЛ/CPAP\t0"_s,
+                           u"количество лейкоцитов\t1-19.9\t0"_s,
+                           u"мочевина сыворотки ммоль/л\t<10\t0"_s,
+                           u"К сыворотки ммоль/л\t3-4.9\t0"_s,
+                           u"Na сыворотки ммоль/л\t125-144\t0"_s,
+                           u"HCO3 ммоль/л\t>=20\t0"_s,
+                           u"Билирубин сыв. мкмоль/л\t<68.4\t0"_s,
+                           u"Суточный диурез мл/сут\t>=1000\t0"_s,
+                           u"Тип поступления\tЭкстренное хирургическое \t8"_s,
+                           u"Хроническая патология\tНет\t0"_s,
+                           u"Возраст\t60-69\t12"_s,
+                           u"Глазго: Открывание глаз\tНа обращенную речь\t3"_s,
+                           u"Глазго: Двигательная реакция\tЦеленаправленная на боль\t5"_s,
+                           u"Глазго: Речь\tСпутанная\t4"_s,
+                           u"Сумма по шкале Глазго (баллы SAPS II)\t12\t5"_s,
+                           u"Сумма баллов SAPS II\t\t25"_s,
+                           u"Госпитальная летальность, оценка по уравнению Le Gall 1993\t6,5 %\t"_s}
+            << QStringList{u"Оценка в баллах по шкале SAPS-II равна 25"_s, u"Оценка по шкале Глазго 12"_s};
+        QTest::newRow("Glasgow only")
+            << Tab::GlasgowOnly
+            << QStringList{u"Открывание глаз\tНа обращенную речь\t3"_s,
+                           u"Двигательная реакция\tТоническое сгибание на боль\t3"_s,
+                           u"Речь\tНепонятные слова\t3"_s, u"Сумма по шкале Глазго\t\t9"_s}
+            << QStringList{u"Оценка по шкале Глазго: 9, сопор, летальность 2%"_s};
+        QTest::newRow("children's Glasgow, infant")
+            << Tab::ChildGlasgow
+            << QStringList{u"Возраст\tмладше года\t"_s, u"Открывание глаз\tСамостоятельное\t4"_s,
+                           u"Двигательная активность\tЛокализует боль\t4"_s, u"Словесный контакт\tКрики\t4"_s,
+                           u"Сумма баллов\t\t12"_s}
+            << QStringList{
+                   u"Оценка ребенка по шкале Глазго в баллах составляет 12"_s,
+                   u"Норма при возрасте менее 6 мес -12 баллов, 6-12 мес -12 баллов, 1-2года -13 баллов, "
+                   u"старше 2 лет -14 баллов "_s};
+    }
+    void protocolOfEachTab() {
+        QFETCH(Tab, tab);
+        QFETCH(QStringList, table);
+        QFETCH(QStringList, results);
+        const auto host = Host::of(tab);
+        QVERIFY(host->exposed);
+        // The heart rate typed into its list, as the user types it: the protocol shows the value.
+        if (tab == Tab::Saps2) {
+            QComboBox *heartRate = host->list(35);
+            heartRate->setFocus();
+            QTest::keyClicks(heartRate, u"95"_s);
+            QTest::keyClick(heartRate, Qt::Key_Return);
+            QCOMPARE(heartRate->currentIndex(), 2);
+            QVERIFY(chooseFrom(*host, 36, {2, 0, 3, 1, 0, 1, 1, 2, 0, 2, 3, 1, 3, 2, 2, 2}));
+            QVERIFY(clickButton(*host, "BitBtn7"));
+        } else {
+            QVERIFY(calculate(*host, tab));
+        }
+        const QString text = copiedText(*host);
+        QCOMPARE(tableLines(text), table);
+
+        const QStringList lines = text.split(u'\n');
+        const qsizetype result = lines.indexOf(u"Результат:"_s);
+        QVERIFY(result > 0);
+        QCOMPARE(lines.mid(result + 1, results.size()), results);
+        QCOMPARE(lines.mid(result + 1 + results.size()),
+                 (QStringList{QString(), u"Протокол составлен программой Sarvint 1.0.0.0"_s, QString()}));
+        // The table for a word processor keeps the result's blanks, a leading one too.
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QStringList escaped;
+        for (const QString &line : results)
+            escaped << line.toHtmlEscaped();
+        QVERIFY(html.contains(u"<p style=\"white-space:pre-wrap\">"_s + escaped.join(u"<br>"_s) + u"</p>"_s));
+        // The labels' captions, exactly, line by line.
+        QStringList captions;
+        for (const char *name : tab == Tab::Saps2 ? QList<const char *>{"Label3", "Label5"}
+                                                  : QList<const char *>{resultLabel(tab)})
+            captions << host->control<ResultLabel>(name)->text().split(u'\r');
+        QCOMPARE(captions, results);
+
+        // The heading names the score, the date is today's in Russian, the time has its minutes.
+        QVERIFY(lines.front().startsWith(u"Протокол расчета: "_s));
+        const QDate today = QDate::currentDate();
+        const QRegularExpression when(
+            u"^Дата и время расчета: (\\d{1,2}) (\\S+) (\\d{4}) г\\., \\d\\d:\\d\\d$"_s);
+        const auto match = when.match(lines.at(1));
+        QVERIFY2(match.hasMatch(), qPrintable(lines.at(1)));
+        // Around midnight the calculation may belong to yesterday.
+        const QDate shown(match.captured(3).toInt(), kGenitiveMonths.indexOf(match.captured(2)) + 1,
+                          match.captured(1).toInt());
+        QVERIFY2(shown == today || shown == today.addDays(-1), qPrintable(lines.at(1)));
+    }
+
+    // The clipboard holds lines for a plain editor and a table for a word processor.
+    void clipboardHoldsTextAndTable() {
+        const auto host = Host::of(Tab::Crib);
+        QVERIFY(host->exposed);
+        QVERIFY(calculate(*host, Tab::Crib));
+        QGuiApplication::clipboard()->clear();
+        host->action("ActionCopyProtocol")->trigger();
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(data->hasText() && data->hasHtml());
+        QVERIFY(data->text().contains(u"миним FiO2 первые 12ч\t0.91-1.00\t4\n"_s));
+        const QString html = data->html();
+        QVERIFY(html.contains(u"<table"_s));
+        // An item's own markup characters are text, not tags.
+        QVERIFY(html.contains(u"<td align=\"left\">&gt;24</td>"_s));
+        QVERIFY(html.contains(u"<td align=\"right\"><b>9</b></td>"_s));
+    }
+
+    // The protocol commands are the tab's: disabled until a calculation gives a result, then
+    // enabled until a reset, a question, or a changed input leaves the label behind the inputs.
+    // The label's own copy stays in its menu.
+    void menuFollowsCalculateAndReset_data() {
+        QTest::addColumn<Tab>("tab");
+        for (Tab tab : {Tab::Apache3, Tab::Crib, Tab::Apgar, Tab::Saps2, Tab::GlasgowOnly, Tab::ChildGlasgow})
+            QTest::newRow(resultLabel(tab) + QByteArray(" ") + resetButton(tab)) << tab;
+    }
+    void menuFollowsCalculateAndReset() {
+        QFETCH(Tab, tab);
+        const QString disabled = u"-Копировать протокол | -Печать протокола… | -Сохранить протокол в PDF…"_s;
+        const QString enabled = u"+Копировать протокол | +Печать протокола… | +Сохранить протокол в PDF…"_s;
+        const auto host = Host::of(tab);
+        QVERIFY(host->exposed);
+        auto *label = host->control<ResultLabel>(resultLabel(tab));
+        QVERIFY(label);
+        // Made on first need: nothing of it at start-up.
+        QVERIFY(host->page->actions().isEmpty());
+        const QStringList atStart = menuOf(label);
+        QCOMPARE(protocolEntries(atStart), disabled);
+        QCOMPARE(atStart.mid(0, 2), (QStringList{u"+Копировать"_s, u"+Выделить всё"_s}));
+
+        QVERIFY(calculate(*host, tab));
+        QCOMPARE(protocolEntries(menuOf(label)), enabled);
+        QCOMPARE(host->page->actions().size(), 3);
+        for (QAction *action : host->page->actions())
+            QCOMPARE(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+        QVERIFY(clickButton(*host, resetButton(tab)));
+        QCOMPARE(protocolEntries(menuOf(label)), disabled);
+        QVERIFY(!host->action("ActionCopyProtocol")->isEnabled());
+        QVERIFY(calculate(*host, tab));
+        QCOMPARE(protocolEntries(menuOf(label)), enabled);
+    }
+
+    // Any change of an input after the calculation: the label's result no longer belongs to
+    // what the tab shows, so neither does a protocol.
+    void changedInputTurnsTheProtocolOff() {
+        const auto host = Host::of(Tab::Apache3);
+        QVERIFY(host->exposed);
+        auto *label = host->control<ResultLabel>("Label1");
+        QVERIFY(calculate(*host, Tab::Apache3));
+        QVERIFY(host->action("ActionPrintProtocol")->isEnabled());
+        QVERIFY(ui::choose(host->list(1), 4));
+        QVERIFY(!host->action("ActionPrintProtocol")->isEnabled());
+        QVERIFY(clickButton(*host, "BitBtn1"));
+        QVERIFY(host->action("ActionPrintProtocol")->isEnabled());
+        QVERIFY(copiedText(*host).contains(u"Пульс\t100-109\t1\n"_s));
+        // A diagnosis of the other list.
+        QVERIFY(clickButton(*host, "RadioButton2"));
+        QCOMPARE(protocolEntries(menuOf(label)).count(u'+'), 0);
+    }
+
+    // The shortcut works wherever the focus is on the tab.
+    void shortcutCopiesFromAnyControlOfTheTab() {
+        const auto host = Host::of(Tab::Crib);
+        QVERIFY(host->exposed);
+        QVERIFY(calculate(*host, Tab::Crib));
+        QComboBox *list = host->list(27);
+        list->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Протокол расчета: CRIB\n"_s));
+        QCOMPARE(list->currentIndex(), 0);
+    }
+
+    // Printing goes through the system's dialog; cancelling it prints nothing and keeps the tab.
+    void printAsksTheSystemDialog() {
+        const auto host = Host::of(Tab::Apgar);
+        QVERIFY(host->exposed);
+        QVERIFY(calculate(*host, Tab::Apgar));
+        QVERIFY(host->window->findChildren<QPrintDialog *>().isEmpty());
+        bool asked = false;
+        answering<QPrintDialog>(
+            [&asked](QPrintDialog *dialog) {
+                asked = true;
+                dialog->reject();
+            },
+            [&host] { host->action("ActionPrintProtocol")->trigger(); });
+        QVERIFY(asked);
+        QVERIFY(host->action("ActionPrintProtocol")->isEnabled());
+    }
+
+    // The longest protocol on one A4 page, every row read back from the PDF.
+    void pdfHoldsEveryRowOnOneA4Page() {
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+        QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(), "poppler-utils is not installed");
+        const auto host = Host::of(Tab::Apache3);
+        QVERIFY(host->exposed);
+        QVERIFY(calculate(*host, Tab::Apache3));
+        const QString text = copiedText(*host);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"протокол.pdf"_s);
+        answering<QFileDialog>(
+            [path](QFileDialog *dialog) {
+                typeFileName(dialog, path);
+                static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+            },
+            [&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
+        QVERIFY(QFile::exists(path));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"протокол.pdf"_s});
+
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished());
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(facts.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(facts));
+        QVERIFY2(facts.contains(u"(A4)"_s), qPrintable(facts));
+
+        QProcess reader;
+        reader.start(pdftotext, {u"-raw"_s, path, u"-"_s});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.exitCode(), 0);
+        // Words as the page sets them: a long cell may wrap.
+        const auto words = [](QString all) { return all.simplified(); };
+        const QString page = words(QString::fromUtf8(reader.readAllStandardOutput()));
+        for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
+            for (const QString &cell : line.split(u'\t', Qt::SkipEmptyParts))
+                QVERIFY2(page.contains(words(cell)), qPrintable(cell));
+    }
+
+    // A folder that cannot be written: a clear message, and no file, whole or half.
+    void unwritableFolderGivesTheMessage() {
+        const auto host = Host::of(Tab::GlasgowOnly);
+        QVERIFY(host->exposed);
+        QVERIFY(calculate(*host, Tab::GlasgowOnly));
+
+        // A regular file stands where the folder should be: no one can write under it.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString notAFolder = folder.filePath(u"файл"_s);
+        {
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto *actions = host->page->findChild<ProtocolActions *>();
+        QVERIFY(actions && actions->sheet());
+        const QString failure = protocol::writePdf(*actions->sheet(), notAFolder + u"/протокол.pdf"_s);
+        QVERIFY2(failure.startsWith(u"Протокол не сохранен: в папку\n"_s), qPrintable(failure));
+        QVERIFY(failure.contains(QDir::toNativeSeparators(notAFolder)));
+        QVERIFY(!QFile::exists(notAFolder + u"/протокол.pdf"_s));
+
+        // Through the file dialog: the folder chosen there is gone when the file is written, and
+        // a regular file stands in its place (permissions would not stop a test run as root).
+        const QString chosen = folder.filePath(u"папка"_s);
+        QVERIFY(QDir(folder.path()).mkdir(u"папка"_s));
+        const QString target = chosen + u"/протокол.pdf"_s;
+        QStringList messages;
+        answering<QFileDialog>(
+            [target, chosen](QFileDialog *dialog) {
+                typeFileName(dialog, target);
+                static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+                if (!dialog->isVisible() && QDir(chosen).removeRecursively()) {
+                    QFile file(chosen);
+                    if (!file.open(QIODevice::WriteOnly)) qWarning("cannot stand a file for the folder");
+                }
+            },
+            [&host, &messages] {
+                messages = ui::answering([&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
+            });
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().startsWith(u"Протокол не сохранен: в папку\n"_s +
+                                             QDir::toNativeSeparators(chosen) +
+                                             u"\nнельзя записать файл «протокол.pdf»."_s),
+                 qPrintable(messages.front()));
+        QVERIFY(QFileInfo(chosen).isFile());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"папка"_s, u"файл"_s}));
+    }
+};
+
+QTEST_MAIN(ProtocolPageTest)
+#include "test_protocol_page.moc"

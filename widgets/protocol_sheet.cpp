@@ -1,0 +1,187 @@
+#include "widgets/protocol_sheet.h"
+
+#include "widgets/question.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace protocol {
+
+namespace {
+
+const QString kHeading = u"Протокол расчета: "_s;
+const QString kWhen = u"Дата и время расчета: "_s;
+const QString kColumns[] = {u"Параметр"_s, u"Значение"_s, u"Баллы"_s};
+const QString kResult = u"Результат:"_s;
+const QString kProgram = u"Протокол составлен программой "_s;
+constexpr qreal kMarginMm = 15.0;
+constexpr qreal kPointSize = 10.0;
+
+// A result label breaks its lines at carriage returns.
+QStringList resultLines(const ProtocolSheet &sheet) {
+    QStringList lines;
+    for (const QString &result : sheet.results)
+        lines << result.split(QChar(u'\r'));
+    return lines;
+}
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped();
+}
+
+QString cell(const QString &tag, const QString &text, bool bold, const char *align = "left") {
+    const QString content = bold ? u"<b>"_s + escaped(text) + u"</b>"_s : escaped(text);
+    return u"<%1 align=\"%2\">%3</%1>"_s.arg(tag, QLatin1String(align), content);
+}
+
+QFont sheetFont(qreal pointSize) {
+    QFont font;
+    font.setFamilies({u"Liberation Sans"_s, u"Arial"_s, u"DejaVu Sans"_s});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QString cannotWrite(const QString &path) {
+    return u"Протокол не сохранен: в папку\n%1\nнельзя записать файл «%2».\nВыберите другую папку."_s.arg(
+        QDir::toNativeSeparators(QFileInfo(path).absolutePath()), QFileInfo(path).fileName());
+}
+
+// Lays the sheet out on the device's pages and, should a long protocol not fit on one, makes
+// the type smaller until it does: the record is a single sheet.
+void layOutOnOnePage(QTextDocument &doc, QPagedPaintDevice &device) {
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setPageSize(QSizeF(device.width(), device.height()));
+    for (qreal size = kPointSize; doc.pageCount() > 1 && size > 6.0; size -= 0.5)
+        doc.setDefaultFont(sheetFont(size - 0.5));
+}
+
+void setUpPage(QPagedPaintDevice &device) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
+QString documentTitle(const ProtocolSheet &sheet) {
+    return kHeading + sheet.score;
+}
+
+} // namespace
+
+QString dateAndTime(const QDateTime &when) {
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(when, u"d MMMM yyyy 'г.', HH:mm"_s);
+}
+
+QString plainText(const ProtocolSheet &sheet) {
+    QStringList out;
+    out << documentTitle(sheet) << kWhen + dateAndTime(sheet.when) << QString();
+    out << QStringList(std::begin(kColumns), std::end(kColumns)).join(u'\t');
+    for (const ProtocolSheet::Line &line : sheet.lines)
+        out << line.caption + u'\t' + line.value + u'\t' + line.points;
+    out << QString() << kResult << resultLines(sheet) << QString() << kProgram + sheet.program;
+    return out.join(u'\n') + u'\n';
+}
+
+QString html(const ProtocolSheet &sheet) {
+    QString out = u"<html><head><meta charset=\"utf-8\"><title>"_s + escaped(documentTitle(sheet)) +
+                  u"</title></head><body>"_s;
+    out += u"<h3>"_s + escaped(documentTitle(sheet)) + u"</h3>"_s;
+    out += u"<p>"_s + escaped(kWhen + dateAndTime(sheet.when)) + u"</p>"_s;
+    out += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>"_s;
+    out += cell(u"th"_s, kColumns[0], false) + cell(u"th"_s, kColumns[1], false) +
+           cell(u"th"_s, kColumns[2], false, "right") + u"</tr>"_s;
+    for (const ProtocolSheet::Line &line : sheet.lines)
+        out += u"<tr>"_s + cell(u"td"_s, line.caption, line.subtotal) +
+               cell(u"td"_s, line.value, line.subtotal) + cell(u"td"_s, line.points, line.subtotal, "right") +
+               u"</tr>"_s;
+    out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(kResult) +
+           u"</b></p><p style=\"white-space:pre-wrap\">"_s;
+    // The result's blanks as the label shows them, a leading one too.
+    QStringList shown;
+    for (const QString &line : resultLines(sheet))
+        shown << escaped(line);
+    out += shown.join(u"<br>"_s) + u"</p><p>"_s + escaped(kProgram + sheet.program) + u"</p></body></html>"_s;
+    return out;
+}
+
+std::unique_ptr<QMimeData> mimeData(const ProtocolSheet &sheet) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(plainText(sheet));
+    data->setHtml(html(sheet));
+    return data;
+}
+
+void copyToClipboard(const ProtocolSheet &sheet) {
+    QGuiApplication::clipboard()->setMimeData(mimeData(sheet).release());
+}
+
+std::unique_ptr<QTextDocument> document(const ProtocolSheet &sheet) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(sheetFont(kPointSize));
+    doc->setDocumentMargin(0);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, documentTitle(sheet));
+    doc->setHtml(html(sheet));
+    return doc;
+}
+
+void print(QWidget *parent, const ProtocolSheet &sheet) {
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPage(printer);
+    printer.setDocName(documentTitle(sheet));
+    printer.setCreator(sheet.program);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(u"Печать протокола"_s);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto doc = document(sheet);
+    layOutOnOnePage(*doc, printer);
+    doc->print(&printer);
+}
+
+QString writePdf(const ProtocolSheet &sheet, const QString &path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(path);
+    {
+        QPdfWriter writer(&file);
+        setUpPage(writer);
+        writer.setTitle(documentTitle(sheet));
+        writer.setCreator(sheet.program);
+        const auto doc = document(sheet);
+        layOutOnOnePage(*doc, writer);
+        doc->print(&writer);
+    }
+    if (!file.commit()) return cannotWrite(path);
+    return {};
+}
+
+void savePdf(QWidget *parent, const ProtocolSheet &sheet) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(
+        u"Протокол %1 %2.pdf"_s.arg(sheet.score, sheet.when.toString(u"yyyy-MM-dd HH-mm"_s)));
+    QString path = QFileDialog::getSaveFileName(parent, u"Сохранить протокол в PDF"_s, suggested,
+                                                u"Документ PDF (*.pdf)"_s);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += u".pdf"_s;
+    const QString failure = writePdf(sheet, path);
+    if (!failure.isEmpty()) showQuestion(parent, failure);
+}
+
+} // namespace protocol
