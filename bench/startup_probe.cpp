@@ -1,7 +1,11 @@
 // Starts as the program does and ends the process as soon as the main window's first frame is
 // painted, so that a whole-process counter (callgrind, /usr/bin/time) sees start-up alone.
-// With --floor it shows the yardstick instead: a window of the same size with one label.
+// With --floor it shows the yardstick instead: a window of the same size with one label. Built
+// as sarvint_startup_floor, it is that yardstick alone, linking Qt Widgets and nothing of ours,
+// so that the libraries the program links are counted on the program's side only.
+#ifndef SARVINT_FLOOR_ONLY
 #include "app/startup.h"
+#endif
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +40,11 @@ private:
 } // namespace
 
 int main(int argc, char *argv[]) {
+#ifdef SARVINT_FLOOR_ONLY
+    const bool floor = true;
+#else
     const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+#endif
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (floor) {
@@ -46,7 +54,9 @@ int main(int argc, char *argv[]) {
         auto *label = new QLabel(QStringLiteral("объективизация состояния больного."), window.get());
         label->move(8, 8);
     } else {
+#ifndef SARVINT_FLOOR_ONLY
         window = startUp();
+#endif
     }
     FirstFrame watcher(window.get());
     app.installEventFilter(&watcher);

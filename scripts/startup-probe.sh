@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up against its floor, under a real X server (Xvfb): the program up to its main window's
-# first painted frame, and a window of the same size with one label. Prints, for each, the
+# first painted frame, and a window of the same size with one label built by a program that links
+# Qt Widgets alone (bench/startup_probe.cpp, built twice). Prints, for each, the
 # instructions of the main process (callgrind), the peak resident memory and the median wall
 # time of alternating runs, then the ratios program / floor.
 # Usage: scripts/startup-probe.sh [BUILD_FOLDER] [RUNS]   (default: build-release, 20 runs)
@@ -9,43 +10,41 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 runs=${2:-20}
-probe=$build/bench/sarvint_startup_probe
-if [ ! -x "$probe" ]; then
+if [ ! -x "$build/bench/sarvint_startup_probe" ] || [ ! -x "$build/bench/sarvint_startup_floor" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSARVINT_BUILD_TESTS=OFF -DSARVINT_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target sarvint_startup_probe >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target sarvint_startup_probe sarvint_startup_floor >/dev/null
 fi
 for tool in valgrind /usr/bin/time xvfb-run; do
   command -v "$tool" >/dev/null || { echo "missing $tool: sudo apt-get install valgrind time xvfb" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-probe=$(realpath "$probe")
+program=$(realpath "$build/bench/sarvint_startup_probe")
+floor=$(realpath "$build/bench/sarvint_startup_floor")
 
 cat >"$work/measure.sh" <<'INNER'
 set -euo pipefail
-probe=$1 runs=$2 work=$3
+program=$1 floor=$2 runs=$3 work=$4
 export QT_QPA_PLATFORM=xcb
 # Instructions: the main process and its threads; a child forked by a library is left out.
 for mode in program floor; do
-  flag=""; [ "$mode" = floor ] && flag=--floor
   valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file="$work/callgrind.$mode" \
-    "$probe" $flag 2>"$work/valgrind.$mode" >/dev/null
+    "${!mode}" 2>"$work/valgrind.$mode" >/dev/null
   sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/valgrind.$mode" >"$work/instructions.$mode"
 done
 # Wall time and peak memory, alternating, so that a busy moment of the machine hits both alike.
-"$probe" >/dev/null 2>&1; "$probe" --floor >/dev/null 2>&1 # warm the file cache
+"$program" >/dev/null 2>&1; "$floor" >/dev/null 2>&1 # warm the file cache
 for ((i = 0; i < runs; i++)); do
   for mode in program floor; do
-    flag=""; [ "$mode" = floor ] && flag=--floor
     start=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$work/rss" "$probe" $flag >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$work/rss" "${!mode}" >/dev/null 2>&1
     end=$EPOCHREALTIME
     echo "$start $end" | awk '{ printf "%.6f\n", $2 - $1 }' >>"$work/wall.$mode"
     cat "$work/rss" >>"$work/rss.$mode"
   done
 done
 INNER
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/measure.sh" "$probe" "$runs" "$work"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/measure.sh" "$program" "$floor" "$runs" "$work"
 
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for mode in program floor; do
