@@ -1,11 +1,32 @@
 #include "widgets/form_looks.h"
 
+#include <QFontDatabase>
+
 namespace looks {
+
+namespace {
+// The form's families, the first one this system has put in front. Qt matches a font by its
+// first family alone; when that one is missing it searches the fallbacks anew for every size
+// and weight, and does not keep what it found. The same face, found once.
+QStringList formFamilies() {
+    static const QStringList families = [] {
+        QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            if (QFontDatabase::hasFamily(wanted[i])) {
+                wanted.move(i, 0);
+                break;
+            }
+        }
+        return wanted;
+    }();
+    return families;
+}
+} // namespace
 
 QFont formFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(formFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

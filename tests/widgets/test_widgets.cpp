@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -95,11 +97,27 @@ private Q_SLOTS:
         QVERIFY(normal != greyed);
     }
 
+    // The form's font is the face its family list finds, named first, so that Qt finds it at
+    // once; the other names stay behind it for the glyphs that face lacks.
     void formFontIsElevenPixelSans() {
+        const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        QFont listed;
+        listed.setFamilies(wanted);
+        listed.setStyleHint(QFont::SansSerif);
+        listed.setPixelSize(11);
         const QFont font = looks::formFont();
         QCOMPARE(font.pixelSize(), 11);
-        QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
-        QVERIFY(font.families().contains(QStringLiteral("Liberation Sans")));
+        QCOMPARE(font.styleHint(), QFont::SansSerif);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(listed).family());
+        QStringList families = font.families();
+        QVERIFY(QFontDatabase::hasFamily(families.value(0)) || families == wanted);
+        families.sort();
+        QStringList sorted = wanted;
+        sorted.sort();
+        QCOMPARE(families, sorted);
+        for (const QFont &derived : {looks::boldFont(), looks::largeListFont()})
+            QCOMPARE(QFontInfo(derived).family(), QFontInfo(font).family());
     }
 };
 
