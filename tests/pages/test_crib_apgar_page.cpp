@@ -276,6 +276,8 @@ private Q_SLOTS:
             QVERIFY(!list->isEditable());
             QCOMPARE(list->font().pixelSize(), 16);
             QVERIFY(list->font().bold());
+            // The drop-down shows its items in the list's font.
+            QCOMPARE(list->view()->font(), list->font());
         }
         for (GlyphButton *button : {tab.cribCalculate, tab.apgarCalculate})
             QCOMPARE(button->kind(), GlyphButton::Kind::Calculate);
