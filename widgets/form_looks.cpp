@@ -5,29 +5,42 @@
 namespace looks {
 
 namespace {
+struct FormFace {
+    QStringList families;
+    bool drawsEveryText = false;
+};
+
 // The form's families, the first one this system has put in front. Qt matches a font by its
 // first family alone; when that one is missing it searches the fallbacks anew for every size
 // and weight, and does not keep what it found. The same face, found once.
-QStringList formFamilies() {
-    static const QStringList families = [] {
-        QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-        for (qsizetype i = 0; i < wanted.size(); ++i) {
-            if (QFontDatabase::hasFamily(wanted[i])) {
-                wanted.move(i, 0);
+const FormFace &formFace() {
+    static const FormFace face = [] {
+        FormFace found{{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}};
+        const QStringList installed = QFontDatabase::families();
+        for (qsizetype i = 0; i < found.families.size(); ++i) {
+            if (installed.contains(found.families[i], Qt::CaseInsensitive)) {
+                const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(found.families[i]);
+                found.drawsEveryText =
+                    systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+                found.families.move(i, 0);
                 break;
             }
         }
-        return wanted;
+        return found;
     }();
-    return families;
+    return face;
 }
 } // namespace
 
 QFont formFont() {
+    const FormFace &face = formFace();
     QFont font;
-    font.setFamilies(formFamilies());
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies(face.families);
+    // Every text of the form is Latin or Cyrillic. A face that has both draws them all itself:
+    // Qt then builds one font for every script instead of one a script, each with its list of
+    // fallback faces, which nothing on the form would use.
+    font.setStyleHint(QFont::SansSerif, face.drawsEveryText ? QFont::NoFontMerging : QFont::PreferDefault);
     font.setPixelSize(11);
     return font;
 }

@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,6 +311,44 @@ private Q_SLOTS:
                 QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
                          qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(i)));
         }
+    }
+
+    // The form's font draws with its own face alone, without fallback faces: every character of
+    // every text on the four tabs and in the about window is in that face.
+    void everyTextIsInTheFormsFace() {
+        auto form = startUp();
+        QList<QWidget *> widgets = form->findChildren<QWidget *>();
+        widgets += aboutOf(form.get())->findChildren<QWidget *>();
+        QStringList missing;
+        int texts = 0;
+        for (QWidget *widget : std::as_const(widgets)) {
+            QStringList shown;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget)) shown << button->text();
+            if (auto *group = qobject_cast<QGroupBox *>(widget)) shown << group->title();
+            if (auto *label = qobject_cast<ResultLabel *>(widget))
+                shown << label->text();
+            else if (auto *other = qobject_cast<QLabel *>(widget))
+                shown << other->text();
+            if (auto *list = qobject_cast<QComboBox *>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->itemText(i);
+            if (auto *list = qobject_cast<QListWidget *>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->item(i)->text();
+            if (auto *tabs = qobject_cast<QTabBar *>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    shown << tabs->tabText(i);
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) shown << memo->toPlainText();
+            const QFontMetrics metrics(widget->font());
+            for (const QString &text : std::as_const(shown)) {
+                texts += text.isEmpty() ? 0 : 1;
+                for (const char32_t c : text.toUcs4())
+                    if (c != U'\r' && c != U'\n' && !metrics.inFontUcs4(c))
+                        missing << widget->objectName() + QStringLiteral(": U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            }
+        }
+        QVERIFY(texts > 400);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
     }
 
     void everyControlHasASpokenName() {

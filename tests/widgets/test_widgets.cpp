@@ -118,6 +118,10 @@ private Q_SLOTS:
         QCOMPARE(families, sorted);
         for (const QFont &derived : {looks::boldFont(), looks::largeListFont()})
             QCOMPARE(QFontInfo(derived).family(), QFontInfo(font).family());
+        // A face with Latin and Cyrillic draws every text of the form itself: no fallback faces.
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(font.families().value(0));
+        const bool whole = systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+        QCOMPARE(bool(font.styleStrategy() & QFont::NoFontMerging), whole);
     }
 };
 
