@@ -4,10 +4,6 @@
 #include "widgets/form_looks.h"
 #include "widgets/jpeg_picture.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPixmap>
-
 using looks::place;
 using Bevel = BevelPanel::Bevel;
 using Kind = GlyphButton::Kind;
@@ -54,9 +50,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     innerFrame_ =
         place(new BevelPanel(outerFrame_, Bevel::Lowered, Bevel::Lowered), "Panel6", {24, 11, 201, 240});
     // Drawn at its natural size from the top-left corner: the lowest rows stay out of sight.
-    auto *photograph = place(new QLabel(innerFrame_), "Image1", {5, 5, 190, 229});
-    photograph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    photograph->setPixmap(QPixmap::fromImage(infantPhotograph(qApp->devicePixelRatio())));
+    auto *photograph = place(new PortraitLabel(innerFrame_), "Image1", {5, 5, 190, 229});
     photograph->setAccessibleName(QStringLiteral("фотография новорожденного"));
 
     cribButton_ = looks::radioButton(top, "RadioButton3", {24, 8, 65, 17}, QStringLiteral("CRIB"));

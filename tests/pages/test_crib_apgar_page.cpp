@@ -287,6 +287,21 @@ private Q_SLOTS:
         QVERIFY(tab.apgarCalculate->isEnabled() && tab.apgarReset->isEnabled());
     }
 
+    // The photograph is decoded when its tab is first shown: the hidden tab of start-up holds no
+    // picture yet; on view, the whole portrait is there.
+    void photographWaitsForItsTab() {
+        {
+            CribApgarPage hidden(nullptr);
+            auto *photograph = hidden.findChild<QLabel *>(QStringLiteral("Image1"));
+            QVERIFY(photograph);
+            QVERIFY(photograph->pixmap().isNull());
+        }
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        const QPixmap shown = tab.photograph->pixmap();
+        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(190, 267));
+    }
+
     // The photograph at natural size from the top-left corner: its lowest 38 rows are out of
     // sight. Qt's own reader of the same file is the witness.
     void photographDrawnFromTheTopLeft() {
