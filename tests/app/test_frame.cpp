@@ -88,6 +88,22 @@ private Q_SLOTS:
     void cleanupTestCase() { replaceDesktopShell(systemShell_); }
     void init() { shell_ = ShellStandIn(); }
 
+    // The first frame reads no picture through Qt's image-format plugins: loading them (and the
+    // SVG module with one of them) would cost start-up more than the pictures themselves. First
+    // of the tests, before anything else of the process reads a picture.
+    void firstFrameLoadsNoImagePlugin() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) QSKIP("the process's mapped files cannot be listed here");
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        QVERIFY(!form->grab().isNull());
+        QCoreApplication::processEvents();
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin was loaded");
+        QVERIFY2(!mapped.contains("libQt6Svg"), "the SVG module was loaded");
+    }
+
     void startUpSetsIdentityAndHelpSetting() {
         auto form = startUp();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Sarvint"));
