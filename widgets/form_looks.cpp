@@ -1,5 +1,7 @@
 #include "widgets/form_looks.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QFontDatabase>
 
 namespace looks {
@@ -68,6 +70,23 @@ QComboBox *pickList(QWidget *parent, const char *name, Rect rect, const QStringL
     list->addItems(items);
     list->setCurrentIndex(0);
     return list;
+}
+
+namespace {
+class FontChangeHold : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::FontChange; }
+};
+} // namespace
+
+void setListFont(QComboBox *list, const QFont &font) {
+    // Once the drop-down exists, it must hear of the change.
+    const bool dropDownBuilt = list->findChild<QAbstractItemView *>() != nullptr;
+    FontChangeHold hold;
+    if (!dropDownBuilt) list->installEventFilter(&hold);
+    list->setFont(font);
+    list->removeEventFilter(&hold);
+    list->updateGeometry();
 }
 
 QRadioButton *radioButton(QWidget *parent, const char *name, Rect rect, const QString &caption) {

@@ -50,6 +50,10 @@ QGroupBox *groupBox(QWidget *parent, const char *name, Rect rect, const QString 
 // A non-editable drop-down list of fixed items, at item 0.
 QComboBox *pickList(QWidget *parent, const char *name, Rect rect, const QStringList &items);
 
+// Gives a list its own font without building its drop-down: a list whose font changes builds
+// the drop-down at once to hand the font on, while one built later takes the list's font itself.
+void setListFont(QComboBox *list, const QFont &font);
+
 QRadioButton *radioButton(QWidget *parent, const char *name, Rect rect, const QString &caption);
 
 // "Расчет" or "Сброс".

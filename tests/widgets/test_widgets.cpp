@@ -4,7 +4,9 @@
 #include "widgets/glyph_button.h"
 #include "widgets/result_label.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -95,6 +97,24 @@ private Q_SLOTS:
         const QImage greyed = calc1.icon().pixmap(16, QIcon::Disabled).toImage();
         QVERIFY(!normal.isNull() && !greyed.isNull());
         QVERIFY(normal != greyed);
+    }
+
+    // A list's own font reaches its drop-down, built before the font is set or after.
+    void listFontReachesItsDropDown() {
+        QFont narrow = looks::formFont();
+        narrow.setStretch(90);
+        QWidget window;
+        window.setFont(looks::formFont());
+        auto *later = looks::pickList(&window, "later", {0, 0, 100, 21}, {QStringLiteral("один"), QStringLiteral("два")});
+        auto *before = looks::pickList(&window, "before", {0, 30, 100, 21}, {QStringLiteral("один")});
+        QVERIFY(before->view());
+        looks::setListFont(later, narrow);
+        looks::setListFont(before, narrow);
+        for (QComboBox *list : {later, before}) {
+            QCOMPARE(list->font().stretch(), 90);
+            QCOMPARE(list->view()->font().stretch(), 90);
+            QCOMPARE(list->view()->font(), list->font());
+        }
     }
 
     // The form's font is the face its family list finds, named first, so that Qt finds it at
