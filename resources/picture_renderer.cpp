@@ -1,19 +1,22 @@
 // Build tool: renders one SVG picture to a square of the given size in pixels, the way Qt's SVG
 // icon engine draws it on screen (transparent ground, premultiplied alpha), and writes the bare
-// pixels: red, green, blue and alpha bytes, row after row. The program shows the very pixels it
-// would draw from the SVG, with neither the SVG module nor an image decoder to load them.
-// Usage: sarvint_picture_renderer INPUT.svg OUTPUT.rgba SIZE
+// pixels row after row, each as the 32-bit word 0xAARRGGBB in little-endian byte order. The
+// program shows the very pixels it would draw from the SVG, with neither the SVG module nor an
+// image decoder to load them.
+// Usage: sarvint_picture_renderer INPUT.svg OUTPUT.argb SIZE
+#include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.rgba SIZE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.argb SIZE\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,12 +40,18 @@ int main(int argc, char *argv[]) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    // The same values in a byte order that does not depend on the machine.
-    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray pixels;
+    pixels.reserve(qsizetype(size) * size * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            char word[4];
+            qToLittleEndian<quint32>(row[x], word);
+            pixels.append(word, 4);
+        }
+    }
     QFile file(output);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (int y = 0; written && y < image.height(); ++y)
-        written = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), qint64(size) * 4) == qint64(size) * 4;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size();
     if (!written) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
