@@ -26,6 +26,9 @@ cat >"$work/measure.sh" <<'INNER'
 set -euo pipefail
 program=$1 floor=$2 runs=$3 work=$4
 export QT_QPA_PLATFORM=xcb
+# A session folder of its own, as a desktop session has, so that Qt has nothing to warn about.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # Instructions: the main process and its threads; a child forked by a library is left out.
 for mode in program floor; do
   valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file="$work/callgrind.$mode" \
