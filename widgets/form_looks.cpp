@@ -22,7 +22,8 @@ const FormFace &formFace() {
         const QStringList installed = QFontDatabase::families();
         for (qsizetype i = 0; i < found.families.size(); ++i) {
             if (installed.contains(found.families[i], Qt::CaseInsensitive)) {
-                const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(found.families[i]);
+                const QList<QFontDatabase::WritingSystem> systems =
+                    QFontDatabase::writingSystems(found.families[i]);
                 found.drawsEveryText =
                     systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
                 found.families.move(i, 0);

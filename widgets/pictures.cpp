@@ -26,7 +26,8 @@ void addRendering(QIcon &icon, const char *name, int size) {
     const bool inPlace = QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
                          reinterpret_cast<quintptr>(words) % alignof(QRgb) == 0;
     if (inPlace) {
-        icon.addPixmap(QPixmap::fromImage(QImage(words, size, size, size * 4, QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(words, size, size, size * 4, QImage::Format_ARGB32_Premultiplied)));
         return;
     }
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -360,7 +360,8 @@ private Q_SLOTS:
                 texts += text.isEmpty() ? 0 : 1;
                 for (const char32_t c : text.toUcs4())
                     if (c != U'\r' && c != U'\n' && !metrics.inFontUcs4(c))
-                        missing << widget->objectName() + QStringLiteral(": U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+                        missing << widget->objectName() +
+                                       QStringLiteral(": U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
             }
         }
         QVERIFY(texts > 400);

@@ -6,8 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -105,7 +105,8 @@ private Q_SLOTS:
         narrow.setStretch(90);
         QWidget window;
         window.setFont(looks::formFont());
-        auto *later = looks::pickList(&window, "later", {0, 0, 100, 21}, {QStringLiteral("один"), QStringLiteral("два")});
+        auto *later = looks::pickList(&window, "later", {0, 0, 100, 21},
+                                      {QStringLiteral("один"), QStringLiteral("два")});
         auto *before = looks::pickList(&window, "before", {0, 30, 100, 21}, {QStringLiteral("один")});
         QVERIFY(before->view());
         looks::setListFont(later, narrow);
@@ -139,8 +140,10 @@ private Q_SLOTS:
         for (const QFont &derived : {looks::boldFont(), looks::largeListFont()})
             QCOMPARE(QFontInfo(derived).family(), QFontInfo(font).family());
         // A face with Latin and Cyrillic draws every text of the form itself: no fallback faces.
-        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(font.families().value(0));
-        const bool whole = systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+        const QList<QFontDatabase::WritingSystem> systems =
+            QFontDatabase::writingSystems(font.families().value(0));
+        const bool whole =
+            systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
         QCOMPARE(bool(font.styleStrategy() & QFont::NoFontMerging), whole);
     }
 };
