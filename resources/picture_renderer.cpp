@@ -6,7 +6,6 @@
 // Usage: sarvint_picture_renderer INPUT.svg OUTPUT.argb SIZE
 #include <QByteArray>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -19,8 +18,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.argb SIZE\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Drawing into an image needs no application object, so no platform plugin either: the tool
+    // runs wherever the build does.
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const int size = QString::fromLatin1(argv[3]).toInt();
