@@ -3,18 +3,45 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace looks {
+
+const QString &formCharacters() {
+    static const QString characters = [] {
+        QString all;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            all += QChar(c);
+        for (char16_t c = 0x410; c <= 0x44f; ++c) // А to я
+            all += QChar(c);
+        all += QStringView(u"Ёё№«»–—°±");
+        return all;
+    }();
+    return characters;
+}
 
 namespace {
 struct FormFace {
     QStringList families;
-    bool drawsEveryText = false;
+    QFont::StyleStrategy strategy = QFont::PreferDefault;
 };
+
+QFont fontOf(const QStringList &families, QFont::StyleStrategy strategy) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif, strategy);
+    font.setPixelSize(11);
+    return font;
+}
 
 // The form's families, the first one this system has put in front. Qt matches a font by its
 // first family alone; when that one is missing it searches the fallbacks anew for every size
 // and weight, and does not keep what it found. The same face, found once.
+// A face that has every character of the form's texts draws them all itself: Qt then builds
+// one font for every script instead of one a script, each with its list of fallback faces,
+// which nothing on the form would use. A face that lacks one keeps the fallbacks.
 const FormFace &formFace() {
     static const FormFace face = [] {
         FormFace found{{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
@@ -22,11 +49,12 @@ const FormFace &formFace() {
         const QStringList installed = QFontDatabase::families();
         for (qsizetype i = 0; i < found.families.size(); ++i) {
             if (installed.contains(found.families[i], Qt::CaseInsensitive)) {
-                const QList<QFontDatabase::WritingSystem> systems =
-                    QFontDatabase::writingSystems(found.families[i]);
-                found.drawsEveryText =
-                    systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
                 found.families.move(i, 0);
+                const QFontMetrics alone(fontOf(found.families, QFont::NoFontMerging));
+                const QList<uint> characters = formCharacters().toUcs4();
+                if (std::all_of(characters.begin(), characters.end(),
+                                [&alone](uint c) { return alone.inFontUcs4(c); }))
+                    found.strategy = QFont::NoFontMerging;
                 break;
             }
         }
@@ -38,14 +66,7 @@ const FormFace &formFace() {
 
 QFont formFont() {
     const FormFace &face = formFace();
-    QFont font;
-    font.setFamilies(face.families);
-    // Every text of the form is Latin or Cyrillic. A face that has both draws them all itself:
-    // Qt then builds one font for every script instead of one a script, each with its list of
-    // fallback faces, which nothing on the form would use.
-    font.setStyleHint(QFont::SansSerif, face.drawsEveryText ? QFont::NoFontMerging : QFont::PreferDefault);
-    font.setPixelSize(11);
-    return font;
+    return fontOf(face.families, face.strategy);
 }
 
 QFont boldFont() {

@@ -22,6 +22,9 @@ namespace looks {
 
 // The form is laid out for an 11-pixel sans-serif; the family list finds one everywhere.
 QFont formFont();
+// Every character the form's texts are made of: printable ASCII, the Russian alphabet and a few
+// marks of Russian typography. A face with all of them draws the form without fallback faces.
+const QString &formCharacters();
 QFont boldFont();
 // The large bold font of the newborn score's pick lists.
 QFont largeListFont();

@@ -3,6 +3,7 @@
 #include "app/platform/desktop_shell.h"
 #include "app/startup.h"
 #include "support/user_actions.h"
+#include "widgets/form_looks.h"
 #include "widgets/result_label.h"
 
 #include <QAccessible>
@@ -329,8 +330,8 @@ private Q_SLOTS:
         }
     }
 
-    // The form's font draws with its own face alone, without fallback faces: every character of
-    // every text on the four tabs and in the about window is in that face.
+    // Every character of every text on the four tabs and in the about window is one of the
+    // form's characters, which start-up checks the face for, and is in the face it is drawn with.
     void everyTextIsInTheFormsFace() {
         auto form = startUp();
         QList<QWidget *> widgets = form->findChildren<QWidget *>();
@@ -359,7 +360,8 @@ private Q_SLOTS:
             for (const QString &text : std::as_const(shown)) {
                 texts += text.isEmpty() ? 0 : 1;
                 for (const char32_t c : text.toUcs4())
-                    if (c != U'\r' && c != U'\n' && !metrics.inFontUcs4(c))
+                    if (c != U'\r' && c != U'\n' &&
+                        (!metrics.inFontUcs4(c) || !looks::formCharacters().contains(QChar(char16_t(c)))))
                         missing << widget->objectName() +
                                        QStringLiteral(": U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
             }

@@ -139,12 +139,15 @@ private Q_SLOTS:
         QCOMPARE(families, sorted);
         for (const QFont &derived : {looks::boldFont(), looks::largeListFont()})
             QCOMPARE(QFontInfo(derived).family(), QFontInfo(font).family());
-        // A face with Latin and Cyrillic draws every text of the form itself: no fallback faces.
-        const QList<QFontDatabase::WritingSystem> systems =
-            QFontDatabase::writingSystems(font.families().value(0));
-        const bool whole =
-            systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+        // A face with every character of the form's texts draws them itself: no fallback faces.
+        QFont alone = font;
+        alone.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(alone);
+        bool whole = true;
+        for (const uint c : looks::formCharacters().toUcs4())
+            whole = whole && metrics.inFontUcs4(c);
         QCOMPARE(bool(font.styleStrategy() & QFont::NoFontMerging), whole);
+        QVERIFY(looks::formCharacters().contains(QChar(u'ё')));
     }
 };
 
