@@ -60,5 +60,5 @@ awk -v ip="$ins_program" -v if_="$ins_floor" -v rp="$rss_program" -v rf="$rss_fl
   printf "%-28s %14s %16s %18s\n", "", "instructions", "peak memory", "wall, median of " runs
   printf "%-28s %12.1f M %12.1f MiB %16.3f s\n", "program", ip / 1e6, rp / 1024, wp
   printf "%-28s %12.1f M %12.1f MiB %16.3f s\n", "floor (one-label window)", if_ / 1e6, rf / 1024, wf
-  printf "%-28s %14.2f %16.2f %18.2f\n", "ratio", ip / if_, rp / rf, wp / wf
+  printf "%-28s %14.3f %16.3f %18.2f\n", "ratio", ip / if_, rp / rf, wp / wf
 }'
