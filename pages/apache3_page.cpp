@@ -115,7 +115,7 @@ Apache3Page::Apache3Page(QWidget *parent) : QWidget(parent) {
     // The longest title of the tab: a slightly narrower face shows it whole in the form's width.
     QFont narrow = rigidity->font();
     narrow.setStretch(90);
-    rigidity->setFont(narrow);
+    looks::setListFont(rigidity, narrow);
     auto *ageAndChronic = looks::groupBox(panel, "GroupBox4", {192, 208, 185, 81},
                                           QStringLiteral("Возраст и хроническая патология"));
     pickList(ageAndChronic, "ComboBox22", {8, 24, 145, 21}, input::age);
