@@ -52,10 +52,10 @@ traffic of its own.")
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   # Libraries the binary links come from dpkg-shlibdeps; plugins are loaded at run time, so they
-  # are named: the SVG icon engine and the platform plugins; Qt's own texts in Russian come from
-  # its translations.
+  # are named: the platform plugins; Qt's own texts in Russian come from its translations. The
+  # pictures are rendered at build time, so the SVG module is not needed to run.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
   include(CPack)
 endif()

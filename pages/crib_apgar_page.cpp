@@ -58,9 +58,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     innerFrame_ =
         place(new BevelPanel(outerFrame_, Bevel::Lowered, Bevel::Lowered), "Panel6", {24, 11, 201, 240});
     // Drawn at its natural size from the top-left corner: the lowest rows stay out of sight.
-    auto *photograph = place(new QLabel(innerFrame_), "Image1", {5, 5, 190, 229});
-    photograph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    photograph->setPixmap(QPixmap::fromImage(infantPhotograph(qApp->devicePixelRatio())));
+    auto *photograph = place(new PortraitLabel(innerFrame_), "Image1", {5, 5, 190, 229});
     photograph->setAccessibleName(QStringLiteral("фотография новорожденного"));
 
     cribButton_ = looks::radioButton(top, "RadioButton3", {24, 8, 65, 17}, QStringLiteral("CRIB"));
@@ -68,10 +66,11 @@ CribApgarPage::CribApgarPage(QWidget *parent) : QWidget(parent) {
     cribButton_->setChecked(true);
 
     apgarPanel_ = place(new BevelPanel(top, Bevel::Raised, Bevel::Lowered), "Panel11", {8, 32, 409, 230});
+    // The panel holds the APGAR lists alone and gives them their large font as they are made: a
+    // font set on a finished list builds its drop-down at once and lays out all its items.
+    apgarPanel_->setFont(looks::largeListFont());
     const auto apgarList = [this](std::size_t list, const char *name, looks::Rect rect) {
-        QComboBox *combo = pages::pickList(apgarPanel_, name, rect, apgar::kLists[list]);
-        combo->setFont(looks::largeListFont());
-        apgarLists_[list] = combo;
+        apgarLists_[list] = pages::pickList(apgarPanel_, name, rect, apgar::kLists[list]);
     };
     apgarList(0, "ComboBox30", {16, 16, 192, 28});
     // The right-hand lists reach to the panel's inner edge: at 187 pixels, from 215, the large

@@ -1,5 +1,9 @@
 #include "widgets/form_looks.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -40,13 +44,64 @@ private:
 
 namespace looks {
 
-QFont formFont() {
+const QString &formCharacters() {
+    static const QString characters = [] {
+        QString all;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            all += QChar(c);
+        for (char16_t c = 0x410; c <= 0x44f; ++c) // А to я
+            all += QChar(c);
+        all += QStringView(u"Ёё№«»–—°±");
+        return all;
+    }();
+    return characters;
+}
+
+namespace {
+struct FormFace {
+    QStringList families;
+    QFont::StyleStrategy strategy = QFont::PreferDefault;
+};
+
+QFont fontOf(const QStringList &families, QFont::StyleStrategy strategy) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif, strategy);
     font.setPixelSize(11);
     return font;
+}
+
+// The form's families, the first one this system has put in front. Qt matches a font by its
+// first family alone; when that one is missing it searches the fallbacks anew for every size
+// and weight, and does not keep what it found. The same face, found once.
+// A face that has every character of the form's texts draws them all itself: Qt then builds
+// one font for every script instead of one a script, each with its list of fallback faces,
+// which nothing on the form would use. A face that lacks one keeps the fallbacks.
+const FormFace &formFace() {
+    static const FormFace face = [] {
+        FormFace found{{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}};
+        const QStringList installed = QFontDatabase::families();
+        for (qsizetype i = 0; i < found.families.size(); ++i) {
+            if (installed.contains(found.families[i], Qt::CaseInsensitive)) {
+                found.families.move(i, 0);
+                const QFontMetrics alone(fontOf(found.families, QFont::NoFontMerging));
+                const QList<uint> characters = formCharacters().toUcs4();
+                if (std::all_of(characters.begin(), characters.end(),
+                                [&alone](uint c) { return alone.inFontUcs4(c); }))
+                    found.strategy = QFont::NoFontMerging;
+                break;
+            }
+        }
+        return found;
+    }();
+    return face;
+}
+} // namespace
+
+QFont formFont() {
+    const FormFace &face = formFace();
+    return fontOf(face.families, face.strategy);
 }
 
 QFont boldFont() {
@@ -65,7 +120,10 @@ QFont largeListFont() {
 void narrowFont(QWidget *control, int stretch) {
     QFont narrow = control->font();
     narrow.setStretch(stretch);
-    control->setFont(narrow);
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        setListFont(list, narrow);
+    else
+        control->setFont(narrow);
 }
 
 QGroupBox *groupBox(QWidget *parent, const char *name, Rect rect, const QString &caption) {
@@ -78,6 +136,23 @@ QComboBox *pickList(QWidget *parent, const char *name, Rect rect, const QStringL
     list->addItems(items);
     list->setCurrentIndex(0);
     return list;
+}
+
+namespace {
+class FontChangeHold : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::FontChange; }
+};
+} // namespace
+
+void setListFont(QComboBox *list, const QFont &font) {
+    // Once the drop-down exists, it must hear of the change.
+    const bool dropDownBuilt = list->findChild<QAbstractItemView *>() != nullptr;
+    FontChangeHold hold;
+    if (!dropDownBuilt) list->installEventFilter(&hold);
+    list->setFont(font);
+    list->removeEventFilter(&hold);
+    list->updateGeometry();
 }
 
 QRadioButton *radioButton(QWidget *parent, const char *name, Rect rect, const QString &caption) {

@@ -1,6 +1,9 @@
 #include "widgets/jpeg_picture.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPixmap>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE declared first
@@ -90,4 +93,25 @@ const QImage &infantPhotograph(qreal devicePixelRatio) {
         return image;
     }();
     return sharp.isNull() ? infantPhotograph() : sharp;
+}
+
+PortraitLabel::PortraitLabel(QWidget *parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PortraitLabel::ensurePortrait() {
+    if (loaded_) return;
+    loaded_ = true;
+    setPixmap(QPixmap::fromImage(infantPhotograph(qApp->devicePixelRatio())));
+}
+
+bool PortraitLabel::event(QEvent *event) {
+    if (event->type() == QEvent::Show) ensurePortrait();
+    return QLabel::event(event);
+}
+
+// Drawn without being shown (rendered into a picture of the window): decoded here.
+void PortraitLabel::paintEvent(QPaintEvent *event) {
+    ensurePortrait();
+    QLabel::paintEvent(event);
 }

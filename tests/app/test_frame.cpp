@@ -4,6 +4,7 @@
 #include "app/platform/desktop_shell.h"
 #include "app/startup.h"
 #include "support/user_actions.h"
+#include "widgets/form_looks.h"
 #include "widgets/result_label.h"
 
 #include <QAccessible>
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +92,22 @@ private Q_SLOTS:
     void initTestCase() { systemShell_ = replaceDesktopShell(&shell_); }
     void cleanupTestCase() { replaceDesktopShell(systemShell_); }
     void init() { shell_ = ShellStandIn(); }
+
+    // The first frame reads no picture through Qt's image-format plugins: loading them (and the
+    // SVG module with one of them) would cost start-up more than the pictures themselves. First
+    // of the tests, before anything else of the process reads a picture.
+    void firstFrameLoadsNoImagePlugin() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) QSKIP("the process's mapped files cannot be listed here");
+        auto form = shownMainWindow();
+        QVERIFY(form);
+        QVERIFY(!form->grab().isNull());
+        QCoreApplication::processEvents();
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin was loaded");
+        QVERIFY2(!mapped.contains("libQt6Svg"), "the SVG module was loaded");
+    }
 
     void startUpSetsIdentityAndHelpSetting() {
         auto form = startUp();
@@ -366,6 +386,46 @@ private Q_SLOTS:
                 QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
                          qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(i)));
         }
+    }
+
+    // Every character of every text on the four tabs and in the about window is one of the
+    // form's characters, which start-up checks the face for, and is in the face it is drawn with.
+    void everyTextIsInTheFormsFace() {
+        auto form = startUp();
+        QList<QWidget *> widgets = form->findChildren<QWidget *>();
+        widgets += aboutOf(form.get())->findChildren<QWidget *>();
+        QStringList missing;
+        int texts = 0;
+        for (QWidget *widget : std::as_const(widgets)) {
+            QStringList shown;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget)) shown << button->text();
+            if (auto *group = qobject_cast<QGroupBox *>(widget)) shown << group->title();
+            if (auto *label = qobject_cast<ResultLabel *>(widget))
+                shown << label->text();
+            else if (auto *other = qobject_cast<QLabel *>(widget))
+                shown << other->text();
+            if (auto *list = qobject_cast<QComboBox *>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->itemText(i);
+            if (auto *list = qobject_cast<QListWidget *>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->item(i)->text();
+            if (auto *tabs = qobject_cast<QTabBar *>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    shown << tabs->tabText(i);
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) shown << memo->toPlainText();
+            const QFontMetrics metrics(widget->font());
+            for (const QString &text : std::as_const(shown)) {
+                texts += text.isEmpty() ? 0 : 1;
+                for (const char32_t c : text.toUcs4())
+                    if (c != U'\r' && c != U'\n' &&
+                        (!metrics.inFontUcs4(c) || !looks::formCharacters().contains(QChar(char16_t(c)))))
+                        missing << widget->objectName() +
+                                       QStringLiteral(": U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            }
+        }
+        QVERIFY(texts > 400);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
     }
 
     void everyControlHasASpokenName() {

@@ -276,6 +276,8 @@ private Q_SLOTS:
             QVERIFY(!list->isEditable());
             QCOMPARE(list->font().pixelSize(), 16);
             QVERIFY(list->font().bold());
+            // The drop-down shows its items in the list's font.
+            QCOMPARE(list->view()->font(), list->font());
         }
         for (GlyphButton *button : {tab.cribCalculate, tab.apgarCalculate})
             QCOMPARE(button->kind(), GlyphButton::Kind::Calculate);
@@ -283,6 +285,21 @@ private Q_SLOTS:
             QCOMPARE(button->kind(), GlyphButton::Kind::Reset);
         // The APGAR pair waits hidden, but enabled.
         QVERIFY(tab.apgarCalculate->isEnabled() && tab.apgarReset->isEnabled());
+    }
+
+    // The photograph is decoded when its tab is first shown: the hidden tab of start-up holds no
+    // picture yet; on view, the whole portrait is there.
+    void photographWaitsForItsTab() {
+        {
+            CribApgarPage hidden(nullptr);
+            auto *photograph = hidden.findChild<QLabel *>(QStringLiteral("Image1"));
+            QVERIFY(photograph);
+            QVERIFY(photograph->pixmap().isNull());
+        }
+        Tab tab;
+        QCOMPARE(tab.problem(), QString());
+        const QPixmap shown = tab.photograph->pixmap();
+        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(190, 267));
     }
 
     // The photograph at natural size from the top-left corner: its lowest 38 rows are out of

@@ -6,10 +6,14 @@
 
 #include "support/user_actions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -106,7 +110,8 @@ private Q_SLOTS:
         QObject::connect(label, &ResultLabel::contextMenuOpening, label,
                          [&pageCommand](QMenu *menu) { menu->addAction(&pageCommand); });
         const auto openMenu = [label] {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    label->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(label, &event);
             return qobject_cast<QMenu *>(QApplication::activePopupWidget());
         };
@@ -196,11 +201,55 @@ private Q_SLOTS:
         QVERIFY(normal != greyed);
     }
 
+    // A list's own font reaches its drop-down, built before the font is set or after.
+    void listFontReachesItsDropDown() {
+        QFont narrow = looks::formFont();
+        narrow.setStretch(90);
+        QWidget window;
+        window.setFont(looks::formFont());
+        auto *later = looks::pickList(&window, "later", {0, 0, 100, 21},
+                                      {QStringLiteral("один"), QStringLiteral("два")});
+        auto *before = looks::pickList(&window, "before", {0, 30, 100, 21}, {QStringLiteral("один")});
+        QVERIFY(before->view());
+        looks::setListFont(later, narrow);
+        looks::setListFont(before, narrow);
+        for (QComboBox *list : {later, before}) {
+            QCOMPARE(list->font().stretch(), 90);
+            QCOMPARE(list->view()->font().stretch(), 90);
+            QCOMPARE(list->view()->font(), list->font());
+        }
+    }
+
+    // The form's font is the face its family list finds, named first, so that Qt finds it at
+    // once; the other names stay behind it for the glyphs that face lacks.
     void formFontIsElevenPixelSans() {
+        const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        QFont listed;
+        listed.setFamilies(wanted);
+        listed.setStyleHint(QFont::SansSerif);
+        listed.setPixelSize(11);
         const QFont font = looks::formFont();
         QCOMPARE(font.pixelSize(), 11);
-        QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
-        QVERIFY(font.families().contains(QStringLiteral("Liberation Sans")));
+        QCOMPARE(font.styleHint(), QFont::SansSerif);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(listed).family());
+        QStringList families = font.families();
+        QVERIFY(QFontDatabase::hasFamily(families.value(0)) || families == wanted);
+        families.sort();
+        QStringList sorted = wanted;
+        sorted.sort();
+        QCOMPARE(families, sorted);
+        for (const QFont &derived : {looks::boldFont(), looks::largeListFont()})
+            QCOMPARE(QFontInfo(derived).family(), QFontInfo(font).family());
+        // A face with every character of the form's texts draws them itself: no fallback faces.
+        QFont alone = font;
+        alone.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(alone);
+        bool whole = true;
+        for (const uint c : looks::formCharacters().toUcs4())
+            whole = whole && metrics.inFontUcs4(c);
+        QCOMPARE(bool(font.styleStrategy() & QFont::NoFontMerging), whole);
+        QVERIFY(looks::formCharacters().contains(QChar(u'ё')));
     }
 };
 
