@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DSARVINT_BUILD_TESTS=OFF
 cmake --build build-release -j"$(nproc)"
-exec ./build-release/sarvint "$@"
+exec ./build-release/app/sarvint "$@"
