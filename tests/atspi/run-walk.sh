@@ -12,7 +12,12 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!
-  sleep 1
+  # Wait until the accessibility bus is there, however slow the machine.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    sleep 0.1
+  done
   if [ "$3" = reader ]; then
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
       string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
