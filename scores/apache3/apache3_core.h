@@ -150,21 +150,13 @@ inline constexpr std::array<ListDescription, kListCount> kLists = {{
 // The numbers behind the range lists: every item runs from its own lower edge up to the next
 // item's, as the published score reads its ranges; the possible ranges take any living patient.
 namespace scales {
-inline constexpr Unit beatsPerMinute[] = {{"уд/мин"}};
-inline constexpr Unit mmHg[] = {{"мм рт. ст."}};
-inline constexpr Unit celsius[] = {{"°C"}};
 inline constexpr Unit perMinute[] = {{"в мин"}};
 inline constexpr Unit percent[] = {{"%"}};
-inline constexpr Unit mlPerDay[] = {{"мл/сут"}};
-inline constexpr Unit thousandsPerMm3[] = {{"тыс/мм³"}};
 inline constexpr Unit creatinineUnits[] = {{"мг%"}, {"мкмоль/л", 1.0, 88.4}};
 inline constexpr Unit nitrogenUnits[] = {{"мг%"}, {"ммоль/л мочевины", 2.8}};
-inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
 inline constexpr Unit albuminUnits[] = {{"г/л"}, {"г/дл", 10.0}};
-inline constexpr Unit bilirubinUnits[] = {{"мкмоль/л"}, {"мг/дл", 17.1}};
 inline constexpr Unit glucoseUnits[] = {{"мг%"}, {"ммоль/л", 18.0}};
 inline constexpr Unit noUnit[] = {{""}};
-inline constexpr Unit years[] = {{"лет"}};
 
 inline constexpr double pulseEdges[] = {40, 50, 100, 110, 120, 140, 155};
 inline constexpr double meanPressureEdges[] = {40, 60, 70, 80, 100, 120, 130, 140};
@@ -185,30 +177,32 @@ inline constexpr double pco2Edges[] = {25, 30, 35, 40, 45, 50, 55, 60};
 inline constexpr double phEdges[] = {7.15, 7.20, 7.25, 7.30, 7.35, 7.40, 7.45, 7.50, 7.55, 7.60, 7.65};
 inline constexpr double ageEdges[] = {45, 60, 65, 70, 75, 85};
 
-constexpr Scale rising(std::span<const double> edges, double lowest, double highest,
+// A rising list of this tab: item 0 of every list is its title.
+constexpr Scale titled(std::span<const double> edges, double lowest, double highest,
                        std::span<const Unit> units, std::size_t firstItem = 1) {
-    return {edges, firstItem, false, EdgeBelongs::above, lowest, highest, units};
+    return rising(edges, lowest, highest, units, firstItem);
 }
 
-inline constexpr Scale pulse = rising(pulseEdges, 0, 300, beatsPerMinute);
-inline constexpr Scale meanPressure = rising(meanPressureEdges, 0, 300, mmHg);
-inline constexpr Scale temperature = rising(temperatureEdges, 10, 45, celsius);
+inline constexpr Scale pulse = titled(pulseEdges, 0, 300, units::beatsPerMinute);
+inline constexpr Scale meanPressure = titled(meanPressureEdges, 0, 300, units::mmHg);
+inline constexpr Scale temperature = titled(temperatureEdges, 10, 45, units::celsius);
 // Item 1, a ventilated patient breathing 6 to 12 a minute, is chosen by hand.
-inline constexpr Scale respiration = rising(respirationEdges, 0, 100, perMinute, 2);
-inline constexpr Scale oxygenTension = rising(oxygenTensionEdges, 10, 800, mmHg);
-inline constexpr Scale oxygenGradient = rising(oxygenGradientEdges, 0, 800, mmHg);
-inline constexpr Scale haematocrit = rising(haematocritEdges, 5, 80, percent);
-inline constexpr Scale urine = rising(urineEdges, 0, 20000, mlPerDay);
-inline constexpr Scale whiteCells = rising(whiteCellsEdges, 0, 1000, thousandsPerMm3);
-inline constexpr Scale creatinine = rising(creatinineEdges, 0.05, 40, creatinineUnits);
-inline constexpr Scale nitrogen = rising(nitrogenEdges, 0.5, 300, nitrogenUnits);
-inline constexpr Scale sodium = rising(sodiumEdges, 80, 200, mmolPerL);
-inline constexpr Scale albumin = rising(albuminEdges, 5, 70, albuminUnits);
-inline constexpr Scale bilirubin = rising(bilirubinEdges, 0, 1500, bilirubinUnits);
-inline constexpr Scale glucose = rising(glucoseEdges, 5, 3000, glucoseUnits);
-inline constexpr Scale pco2 = {pco2Edges, 1, false, EdgeBelongs::above, 5, 200, mmHg, Reads::value, false};
+inline constexpr Scale respiration = titled(respirationEdges, 0, 100, perMinute, 2);
+inline constexpr Scale oxygenTension = titled(oxygenTensionEdges, 10, 800, units::mmHg);
+inline constexpr Scale oxygenGradient = titled(oxygenGradientEdges, 0, 800, units::mmHg);
+inline constexpr Scale haematocrit = titled(haematocritEdges, 5, 80, percent);
+inline constexpr Scale urine = titled(urineEdges, 0, 20000, units::mlPerDay);
+inline constexpr Scale whiteCells = titled(whiteCellsEdges, 0, 1000, units::thousandsPerMm3);
+inline constexpr Scale creatinine = titled(creatinineEdges, 0.05, 40, creatinineUnits);
+inline constexpr Scale nitrogen = titled(nitrogenEdges, 0.5, 300, nitrogenUnits);
+inline constexpr Scale sodium = titled(sodiumEdges, 80, 200, units::mmolPerL);
+inline constexpr Scale albumin = titled(albuminEdges, 5, 70, albuminUnits);
+inline constexpr Scale bilirubin = titled(bilirubinEdges, 0, 1500, units::bilirubin);
+inline constexpr Scale glucose = titled(glucoseEdges, 5, 3000, glucoseUnits);
+inline constexpr Scale pco2 = {pco2Edges,    1,    false, EdgeBelongs::above, 5, 200, units::mmHg,
+                               Reads::value, false};
 inline constexpr Scale ph = {phEdges, 1, false, EdgeBelongs::above, 6.5, 8.0, noUnit, Reads::value, false};
-inline constexpr Scale age = rising(ageEdges, 0, 120, years);
+inline constexpr Scale age = titled(ageEdges, 0, 120, units::years);
 } // namespace scales
 
 // The scale of each list of kLists; nullptr where the list holds categories.

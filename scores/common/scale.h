@@ -53,6 +53,25 @@ struct Scale {
     }
 };
 
+// Units that more than one score reads.
+namespace units {
+inline constexpr Unit beatsPerMinute[] = {{"уд/мин"}};
+inline constexpr Unit mmHg[] = {{"мм рт. ст."}};
+inline constexpr Unit celsius[] = {{"°C"}};
+inline constexpr Unit mlPerDay[] = {{"мл/сут"}};
+inline constexpr Unit thousandsPerMm3[] = {{"тыс/мм³"}};
+inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
+inline constexpr Unit bilirubin[] = {{"мкмоль/л"}, {"мг/дл", 17.1}};
+inline constexpr Unit years[] = {{"лет"}};
+} // namespace units
+
+// A list whose items rise with the value, each from its own lower edge up to the next item's,
+// as the published scores read their ranges.
+constexpr Scale rising(std::span<const double> edges, double lowest, double highest,
+                       std::span<const Unit> units, std::size_t firstItem = 0, Reads reads = Reads::value) {
+    return {edges, firstItem, false, EdgeBelongs::above, lowest, highest, units, reads};
+}
+
 namespace scale_detail {
 // A value within this of an edge is the edge: converted units and decimal fractions land
 // there a rounding step away.

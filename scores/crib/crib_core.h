@@ -47,7 +47,6 @@ inline constexpr std::array<PickList, 6> kLists = {
 namespace scales {
 inline constexpr Unit grams[] = {{"г"}};
 inline constexpr Unit weeks[] = {{"нед."}};
-inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
 inline constexpr Unit fraction[] = {{""}};
 inline constexpr double birthWeightEdges[] = {700, 850, 1350};
 inline constexpr double gestationEdges[] = {24};
@@ -56,7 +55,7 @@ inline constexpr double minFiO2Edges[] = {0.40, 0.60, 0.90};
 inline constexpr double maxFiO2Edges[] = {0.40, 0.80, 0.90};
 inline constexpr Scale birthWeight = {birthWeightEdges, 0, true, EdgeBelongs::below, 200, 7000, grams};
 inline constexpr Scale gestation = {gestationEdges, 0, true, EdgeBelongs::below, 18, 45, weeks};
-inline constexpr Scale baseExcess = {baseExcessEdges, 0, true, EdgeBelongs::below, -40, 30, mmolPerL};
+inline constexpr Scale baseExcess = {baseExcessEdges, 0, true, EdgeBelongs::below, -40, 30, units::mmolPerL};
 // FiO2 rises with the items; a fraction is never above 1 and a per cent never below 21.
 inline constexpr Scale minFiO2 = {minFiO2Edges, 0,   false,    EdgeBelongs::below,
                                   0.21,         1.0, fraction, Reads::fraction};

@@ -84,15 +84,7 @@ inline constexpr Band<Verdict> kPrognoses[] = {
 // The numbers behind the range lists: every item runs from its own lower edge up to the next
 // item's, as the published score reads its ranges; the possible ranges take any living patient.
 namespace scales {
-inline constexpr Unit beatsPerMinute[] = {{"уд/мин"}};
-inline constexpr Unit mmHg[] = {{"мм рт. ст."}};
-inline constexpr Unit celsius[] = {{"°C"}};
-inline constexpr Unit thousandsPerMm3[] = {{"тыс/мм³"}};
 inline constexpr Unit ureaUnits[] = {{"ммоль/л"}, {"мг/дл азота мочевины", 1.0, 2.8}};
-inline constexpr Unit mmolPerL[] = {{"ммоль/л"}};
-inline constexpr Unit bilirubinUnits[] = {{"мкмоль/л"}, {"мг/дл", 17.1}};
-inline constexpr Unit mlPerDay[] = {{"мл/сут"}};
-inline constexpr Unit years[] = {{"лет"}};
 inline constexpr double heartRateEdges[] = {40, 70, 120, 160};
 inline constexpr double pressureEdges[] = {70, 100, 200};
 inline constexpr double temperatureEdges[] = {39};
@@ -106,25 +98,20 @@ inline constexpr double bilirubinEdges[] = {68.4, 102.6};
 inline constexpr double urineEdges[] = {500, 1000};
 inline constexpr double ageEdges[] = {40, 60, 70, 75, 80};
 
-constexpr Scale rising(std::span<const double> edges, double lowest, double highest,
-                       std::span<const Unit> units, std::size_t firstItem = 0, Reads reads = Reads::value) {
-    return {edges, firstItem, false, EdgeBelongs::above, lowest, highest, units, reads};
-}
-
-inline constexpr Scale heartRate = rising(heartRateEdges, 0, 300, beatsPerMinute);
-inline constexpr Scale pressure = rising(pressureEdges, 0, 350, mmHg);
-inline constexpr Scale temperature = rising(temperatureEdges, 10, 45, celsius);
+inline constexpr Scale heartRate = rising(heartRateEdges, 0, 300, units::beatsPerMinute);
+inline constexpr Scale pressure = rising(pressureEdges, 0, 350, units::mmHg);
+inline constexpr Scale temperature = rising(temperatureEdges, 10, 45, units::celsius);
 // The ratio, or PaO2 over FiO2; "без ИВЛ/CPAP" is chosen by hand.
 inline constexpr Scale oxygenation =
-    rising(oxygenationEdges, kLowestPaO2, kHighestPaO2 / 0.21, mmHg, 0, Reads::ratio);
-inline constexpr Scale whiteCells = rising(whiteCellEdges, 0, 1000, thousandsPerMm3);
+    rising(oxygenationEdges, kLowestPaO2, kHighestPaO2 / 0.21, units::mmHg, 0, Reads::ratio);
+inline constexpr Scale whiteCells = rising(whiteCellEdges, 0, 1000, units::thousandsPerMm3);
 inline constexpr Scale urea = rising(ureaEdges, 0.2, 150, ureaUnits);
-inline constexpr Scale potassium = rising(potassiumEdges, 1, 12, mmolPerL);
-inline constexpr Scale sodium = rising(sodiumEdges, 80, 200, mmolPerL);
-inline constexpr Scale bicarbonate = rising(bicarbonateEdges, 1, 60, mmolPerL);
-inline constexpr Scale bilirubin = rising(bilirubinEdges, 0, 1500, bilirubinUnits);
-inline constexpr Scale urine = rising(urineEdges, 0, 20000, mlPerDay);
-inline constexpr Scale age = rising(ageEdges, 0, 120, years, 1);
+inline constexpr Scale potassium = rising(potassiumEdges, 1, 12, units::mmolPerL);
+inline constexpr Scale sodium = rising(sodiumEdges, 80, 200, units::mmolPerL);
+inline constexpr Scale bicarbonate = rising(bicarbonateEdges, 1, 60, units::mmolPerL);
+inline constexpr Scale bilirubin = rising(bilirubinEdges, 0, 1500, units::bilirubin);
+inline constexpr Scale urine = rising(urineEdges, 0, 20000, units::mlPerDay);
+inline constexpr Scale age = rising(ageEdges, 0, 120, units::years, 1);
 } // namespace scales
 
 // The scales of ComboBox35 to ComboBox45, in the order of kPhysiology, and of the age list.
