@@ -37,8 +37,7 @@ ProtocolRows protocol(int eye, int motor, int verbal, bool infant, const PickLis
     std::size_t position = 1;
     for (const auto &[list, index] :
          {std::pair{&kEyeList, eye}, std::pair{&motorList(infant), motor}, std::pair{&verbalList, verbal}}) {
-        if (const auto item = list->choice(index)) rows.push_back(inputRow(*list, *item, position));
-        ++position;
+        addChosen(rows, *list, index, position++);
     }
     rows.push_back(subtotalRow("Сумма баллов", total));
     return rows;

@@ -39,6 +39,11 @@ inline ProtocolRow inputRow(const PickList &list, std::size_t item, std::size_t 
             input};
 }
 
+// The row of a list's item when the index chooses one; nothing for a list left unchosen.
+inline void addChosen(ProtocolRows &rows, const PickList &list, int index, std::size_t input) {
+    if (const auto item = list.choice(index)) rows.push_back(inputRow(list, *item, input));
+}
+
 // An input that adds no points of its own, such as a switch between lists.
 inline ProtocolRow choiceRow(std::string_view caption, std::string_view item,
                              std::optional<std::size_t> input = std::nullopt) {

@@ -20,8 +20,7 @@ Outcome<BandedScore> evaluate(const Choices &choices) {
 ProtocolRows protocol(const Choices &choices, const BandedScore &result) {
     ProtocolRows rows;
     for (std::size_t list = 0; list < kLists.size(); ++list)
-        if (const auto item = kLists[list].choice(choices[list]))
-            rows.push_back(inputRow(kLists[list], *item, list));
+        addChosen(rows, kLists[list], choices[list], list);
     rows.push_back(subtotalRow("Индекс CRIB", result.score));
     return rows;
 }

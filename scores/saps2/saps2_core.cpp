@@ -54,14 +54,11 @@ double predictedMortality(int total) {
 
 ProtocolRows protocol(const Inputs &inputs, const Result &result) {
     ProtocolRows rows;
-    const auto add = [&rows](const PickList &list, int index, std::size_t position) {
-        if (const auto item = list.choice(index)) rows.push_back(inputRow(list, *item, position));
-    };
     for (std::size_t i = 0; i < kPhysiology.size(); ++i)
-        add(kPhysiology[i], inputs.physiology[i], i);
-    add(kAdmission, inputs.admission, input::admission);
-    add(kChronic, inputs.chronic, input::chronic);
-    add(kAge, inputs.age, input::age);
+        addChosen(rows, kPhysiology[i], inputs.physiology[i], i);
+    addChosen(rows, kAdmission, inputs.admission, input::admission);
+    addChosen(rows, kChronic, inputs.chronic, input::chronic);
+    addChosen(rows, kAge, inputs.age, input::age);
     for (ProtocolRow &row :
          glasgow::itemRows(inputs.eye, inputs.motor, inputs.verbal, input::eye, "Глазго: "))
         rows.push_back(std::move(row));
