@@ -121,18 +121,28 @@ void CribApgarPage::setAlarmFrame(bool alarm) {
     }
 }
 
+void CribApgarPage::showResult(const Outcome<BandedScore> &outcome, std::span<const Band<Verdict>> bands,
+                               const QString &prefix, const QString &score,
+                               const std::function<ProtocolRows(const BandedScore &)> &rows,
+                               const QList<QComboBox *> &lists) {
+    const auto result = pages::resultOrAsk(this, outcome);
+    if (!result) {
+        protocol_->clear();
+        return;
+    }
+    const Verdict &verdict = bands[result->band].what;
+    resultLabel_->setText(prefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
+    setAlarmFrame(verdict.alarm);
+    protocol_->record(score, [rows, result = *result] { return rows(result); }, lists, {resultLabel_});
+    pages::announce(resultLabel_);
+}
+
 void CribApgarPage::onCalculateCrib() {
     const auto choices = indicesOf(cribLists_);
-    if (const auto result = pages::resultOrAsk(this, crib::evaluate(choices))) {
-        const Verdict &verdict = crib::kBands[result->band].what;
-        resultLabel_->setText(kCribPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
-        setAlarmFrame(verdict.alarm);
-        protocol_->record(u"CRIB"_s, [choices, result = *result] { return crib::protocol(choices, result); },
-                          QList<QComboBox *>(cribLists_.begin(), cribLists_.end()), {resultLabel_});
-        pages::announce(resultLabel_);
-    } else {
-        protocol_->clear();
-    }
+    showResult(
+        crib::evaluate(choices), crib::kBands, kCribPrefix, u"CRIB"_s,
+        [choices](const BandedScore &result) { return crib::protocol(choices, result); },
+        QList<QComboBox *>(cribLists_.begin(), cribLists_.end()));
 }
 
 void CribApgarPage::onResetCrib() {
@@ -144,22 +154,15 @@ void CribApgarPage::onResetCrib() {
 
 void CribApgarPage::onCalculateApgar() {
     const auto choices = indicesOf(apgarLists_);
-    if (const auto result = pages::resultOrAsk(this, apgar::evaluate(choices))) {
-        const Verdict &verdict = apgar::kBands[result->band].what;
-        resultLabel_->setText(kApgarPrefix + pages::wholeNumber(result->score) + looks::text(verdict.text));
-        setAlarmFrame(verdict.alarm);
-        protocol_->record(u"АПГАР"_s, [choices, result = *result] { return apgar::protocol(choices, result); },
-                          QList<QComboBox *>(apgarLists_.begin(), apgarLists_.end()), {resultLabel_});
-        pages::announce(resultLabel_);
-    } else {
-        protocol_->clear();
-    }
+    showResult(
+        apgar::evaluate(choices), apgar::kBands, kApgarPrefix, u"АПГАР"_s,
+        [choices](const BandedScore &result) { return apgar::protocol(choices, result); },
+        QList<QComboBox *>(apgarLists_.begin(), apgarLists_.end()));
 }
 
 void CribApgarPage::onResetApgar() {
     protocol_->clear();
-    for (QComboBox *list : apgarLists_)
-        list->setCurrentIndex(0);
+    pages::resetLists(apgarLists_);
     resultLabel_->setText(kApgarHeading);
     setAlarmFrame(false);
 }

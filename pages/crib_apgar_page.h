@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <span>
 
 #include "pages/protocol_actions.h"
 #include "scores/apgar/apgar_core.h"
@@ -26,6 +28,11 @@ public:
 private:
     void setMode(Mode mode);
     void setAlarmFrame(bool alarm);
+    // CRIB and APGAR show a result alike: the prefix, the score and its band's text and frame.
+    void showResult(const Outcome<BandedScore> &outcome, std::span<const Band<Verdict>> bands,
+                    const QString &prefix, const QString &score,
+                    const std::function<ProtocolRows(const BandedScore &)> &rows,
+                    const QList<QComboBox *> &lists);
     void onCalculateCrib();
     void onResetCrib();
     void onCalculateApgar();
