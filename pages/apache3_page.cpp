@@ -172,8 +172,10 @@ void Apache3Page::onCalculate() {
     const int row = selectedRow(operative ? operativeList_ : nonOperativeList_);
     if (const auto result = pages::resultOrAsk(this, apache3::evaluate(items, category, row))) {
         resultLabel_->setText(report(*result));
-        protocol_->record(
-            u"APACHE-III"_s, [items, category, row, result = *result] { return apache3::protocol(items, category, row, result); },
+        protocol_->record(u"APACHE-III"_s,
+                          [items, category, row, result = *result] {
+                              return apache3::protocol(items, category, row, result);
+                          },
                           QList<QComboBox *>(lists_.begin(), lists_.end()), {resultLabel_});
         pages::announce(resultLabel_);
     } else {

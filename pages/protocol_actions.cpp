@@ -102,9 +102,10 @@ const std::optional<ProtocolSheet> &ProtocolActions::sheet() const {
         const QStringList &typed = calculation_->typed;
         for (const ProtocolRow &row : calculation_->rows()) {
             const bool hasTyped = row.input && *row.input < static_cast<std::size_t>(typed.size());
-            sheet.lines.push_back({QString::fromStdString(row.caption),
-                                   valueOf(row, hasTyped ? typed.at(static_cast<qsizetype>(*row.input)) : QString()),
-                                   row.points ? QString::number(*row.points) : QString(), row.subtotal});
+            sheet.lines.push_back(
+                {QString::fromStdString(row.caption),
+                 valueOf(row, hasTyped ? typed.at(static_cast<qsizetype>(*row.input)) : QString()),
+                 row.points ? QString::number(*row.points) : QString(), row.subtotal});
         }
         sheet.results = calculation_->results;
         sheet.program = programName().trimmed();

@@ -119,9 +119,9 @@ void Saps2GlasgowPage::onCalculateSaps() {
         glasgowLabel_->setText(kGlasgowTotalPrefix + pages::wholeNumber(result->glasgowTotal));
         QList<QComboBox *> lists(physiologyLists_.begin(), physiologyLists_.end());
         lists << admissionList_ << chronicList_ << ageList_ << eyeList_ << motorList_ << verbalList_;
-        protocol_->record(
-            u"SAPS II"_s, [inputs, result = *result] { return saps2::protocol(inputs, result); }, lists,
-            {sapsLabel_, glasgowLabel_});
+        protocol_->record(u"SAPS II"_s,
+                          [inputs, result = *result] { return saps2::protocol(inputs, result); }, lists,
+                          {sapsLabel_, glasgowLabel_});
         pages::announce(sapsLabel_);
     } else {
         protocol_->clear();
@@ -145,9 +145,8 @@ void Saps2GlasgowPage::onCalculateGlasgow() {
                                looks::text(glasgow::kStates[result->band].what.text));
         protocol_->record(u"шкала Глазго"_s,
                           [eye = eyeList_->currentIndex(), motor = motorList_->currentIndex(),
-                           verbal = verbalList_->currentIndex(), result = *result] {
-                              return glasgow::protocol(eye, motor, verbal, result);
-                          },
+                           verbal = verbalList_->currentIndex(),
+                           result = *result] { return glasgow::protocol(eye, motor, verbal, result); },
                           {eyeList_, motorList_, verbalList_}, {glasgowLabel_});
         pages::announce(glasgowLabel_);
     } else {

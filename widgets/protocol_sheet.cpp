@@ -112,8 +112,8 @@ QString html(const ProtocolSheet &sheet) {
         out += u"<tr>"_s + cell(u"td"_s, line.caption, line.subtotal) +
                cell(u"td"_s, line.value, line.subtotal) + cell(u"td"_s, line.points, line.subtotal, "right") +
                u"</tr>"_s;
-    out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(kResult) +
-           u"</b></p><p style=\"white-space:pre-wrap\">"_s;
+    out +=
+        u"</table><p>&nbsp;</p><p><b>"_s + escaped(kResult) + u"</b></p><p style=\"white-space:pre-wrap\">"_s;
     // The result's blanks as the label shows them, a leading one too.
     QStringList shown;
     for (const QString &line : resultLines(sheet))
