@@ -133,8 +133,7 @@ void Saps2GlasgowPage::onResetSaps() {
     sapsLabel_->setText(kSapsCaption);
     glasgowLabel_->setText(kGlasgowCaption);
     pages::resetLists(sapsLists());
-    for (QComboBox *list : glasgowLists())
-        list->setCurrentIndex(0);
+    pages::resetLists(glasgowLists());
 }
 
 void Saps2GlasgowPage::onCalculateGlasgow() {
@@ -156,8 +155,7 @@ void Saps2GlasgowPage::onCalculateGlasgow() {
 
 void Saps2GlasgowPage::onResetGlasgow() {
     protocol_->clear();
-    for (QComboBox *list : glasgowLists())
-        list->setCurrentIndex(0);
+    pages::resetLists(glasgowLists());
     glasgowLabel_->setText(kGlasgowCaption);
     eyeList_->setFocus();
 }
@@ -177,8 +175,7 @@ void Saps2GlasgowPage::setMode(Mode mode) {
         sapsLabel_->hide();
         eyeList_->setFocus();
     } else {
-        for (QComboBox *list : glasgowLists())
-            list->setCurrentIndex(0);
+        pages::resetLists(glasgowLists());
         sapsLabel_->show();
     }
 }
