@@ -1,5 +1,6 @@
 // The APACHE-III scoring core: its lists and points, the acid-base table, the diagnosis weights,
 // the order of its questions, its input contract and its bands.
+#include "core_texts.h"
 #include "expected/apache3_tables.h"
 #include "scores/apache3/apache3_core.h"
 
@@ -25,9 +26,7 @@ Q_DECLARE_METATYPE(Category)
 
 namespace {
 
-QString qs(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using core_texts::text;
 
 std::optional<apache3::Result> resultOf(const Outcome<apache3::Result> &outcome) {
     if (const auto *result = std::get_if<apache3::Result>(&outcome)) return *result;
@@ -36,8 +35,7 @@ std::optional<apache3::Result> resultOf(const Outcome<apache3::Result> &outcome)
 
 // The question asked, or "<result>" when the calculation went through.
 QString questionOf(const Outcome<apache3::Result> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? qs(question->text) : u"<result>"_s;
+    return core_texts::questionOf(outcome, u"<result>"_s);
 }
 
 const QList<ex::Row> &rowsOf(Category category) {
@@ -66,14 +64,14 @@ private Q_SLOTS:
         const ex::List &want = ex::kLists[list];
         const apache3::ListDescription &d = apache3::kLists[std::size_t(list)];
         QVERIFY(d.list.titled);
-        QCOMPARE(qs(d.list.items[0]), want.title);
-        QCOMPARE(qs(d.list.caption), want.title);
-        QCOMPARE(qs(d.list.question), want.question);
-        QCOMPARE(qs(d.list.notChosen().text), want.question);
-        QCOMPARE(qs(d.hint), want.hint);
+        QCOMPARE(text(d.list.items[0]), want.title);
+        QCOMPARE(text(d.list.caption), want.title);
+        QCOMPARE(text(d.list.question), want.question);
+        QCOMPARE(text(d.list.notChosen().text), want.question);
+        QCOMPARE(text(d.hint), want.hint);
         QStringList items;
         for (std::size_t i = 1; i < d.list.size(); ++i)
-            items << qs(d.list.items[i]);
+            items << text(d.list.items[i]);
         QCOMPARE(items, want.items);
         if (!want.points.isEmpty()) {
             QList<int> points;
@@ -108,7 +106,7 @@ private Q_SLOTS:
     void lookAlikeLetters() {
         const auto latinLetters = [](std::string_view utf8) {
             QString latin;
-            for (QChar c : qs(utf8))
+            for (QChar c : text(utf8))
                 if (c.isLetter() && c.unicode() < 0x80) latin += c;
             return latin;
         };
@@ -206,7 +204,7 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QString, label);
         QFETCH(int, points);
-        QCOMPARE(qs(apache3::kLists[std::size_t(list)].list.items[std::size_t(item)]), label);
+        QCOMPARE(text(apache3::kLists[std::size_t(list)].list.items[std::size_t(item)]), label);
         Items items = ex::kFewestPoints;
         ex::pick(items, list, item);
         const auto result = resultOf(apache3::evaluate(items, Category::NonOperative, kAorticAneurysm));
@@ -362,7 +360,7 @@ private Q_SLOTS:
         QFETCH(Category, category);
         QFETCH(int, row);
         QFETCH(QString, question);
-        QCOMPARE(qs(apache3::diagnosisList(category).noRowQuestion), question);
+        QCOMPARE(text(apache3::diagnosisList(category).noRowQuestion), question);
         QCOMPARE(questionOf(apache3::evaluate(ex::kAllFirst, category, row)), question);
     }
 
@@ -381,7 +379,7 @@ private Q_SLOTS:
         const ex::Row &want = rowsOf(category)[row];
         const apache3::DiagnosisList &list = apache3::diagnosisList(category);
         QCOMPARE(list.rows.size(), std::size_t(rowsOf(category).size()));
-        QCOMPARE(qs(list.rows[std::size_t(row)].text), want.text);
+        QCOMPARE(text(list.rows[std::size_t(row)].text), want.text);
         QCOMPARE(list.rows[std::size_t(row)].isHeader(), !want.question.isEmpty());
 
         const auto outcome = apache3::evaluate(ex::kAllFirst, category, row);
@@ -409,8 +407,8 @@ private Q_SLOTS:
         QCOMPARE(bands.size(), std::size_t(ex::kBands.size()));
         const auto &got = bands[std::size_t(band)];
         QCOMPARE(got.upTo, want.upTo);
-        QCOMPARE(qs(got.what.mortality), want.mortality);
-        QCOMPARE(qs(got.what.stay), want.stay);
+        QCOMPARE(text(got.what.mortality), want.mortality);
+        QCOMPARE(text(got.what.stay), want.stay);
 
         const double below = band == 0 ? 0.0 : ex::kBands[band - 1].upTo;
         constexpr double inf = std::numeric_limits<double>::infinity();

@@ -2,6 +2,7 @@
 // questions, and the score and its band.
 #include "scores/apgar/apgar_core.h"
 
+#include "core_texts.h"
 #include "expected/crib_apgar_tables.h"
 
 #include <QTest>
@@ -11,16 +12,7 @@
 namespace expected = crib_apgar_expected;
 
 namespace {
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QStringList textsOf(const PickList &list) {
-    QStringList texts;
-    for (std::string_view item : list.items)
-        texts << text(item);
-    return texts;
-}
+using namespace core_texts;
 
 // The score and band, or -1 and -1 where a question was asked.
 struct Scored {
@@ -38,12 +30,6 @@ char *toString(const Scored &scored) {
 Scored scoredOf(const Outcome<BandedScore> &outcome) {
     const auto *result = std::get_if<BandedScore>(&outcome);
     return result ? Scored{result->score, static_cast<int>(result->band)} : Scored{-1, -1};
-}
-
-// The question asked, or empty where a score came out.
-QString questionOf(const Outcome<BandedScore> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : QString();
 }
 
 // The score the written-out points give to these choices, all of them answers.

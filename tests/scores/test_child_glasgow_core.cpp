@@ -2,6 +2,7 @@
 // the total and the question of the first group without a choice.
 #include "scores/child_glasgow/child_glasgow_core.h"
 
+#include "core_texts.h"
 #include "expected/child_glasgow_tables.h"
 
 #include <QTest>
@@ -12,31 +13,12 @@ using namespace child_glasgow;
 namespace expected = child_glasgow_expected;
 
 namespace {
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QStringList textsOf(const PickList &list) {
-    QStringList texts;
-    for (std::string_view item : list.items)
-        texts << text(item);
-    return texts;
-}
-
-QList<int> pointsOf(const PickList &list) {
-    return {list.points.begin(), list.points.end()};
-}
+using namespace core_texts;
 
 // The total, or -1 where a question was asked.
 int totalOf(const Outcome<int> &outcome) {
     const int *total = std::get_if<int>(&outcome);
     return total ? *total : -1;
-}
-
-// The question asked, or empty where a total came out.
-QString questionOf(const Outcome<int> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : QString();
 }
 } // namespace
 
@@ -59,7 +41,7 @@ private Q_SLOTS:
         QFETCH(expected::Responses, responses);
         QCOMPARE(text(list->caption), responses.caption);
         QCOMPARE(textsOf(*list), responses.items);
-        QCOMPARE(pointsOf(*list), responses.points);
+        QCOMPARE(answerPoints(*list), responses.points);
         QCOMPARE(text(list->notChosen().text), responses.question);
         QVERIFY(!list->titled);
         QCOMPARE(list->choice(0), std::optional<std::size_t>(0));

@@ -1,4 +1,5 @@
 // The adult Glasgow scale: its lists, every total with its state, and the order of its questions.
+#include "core_texts.h"
 #include "expected/saps2_glasgow_tables.h"
 #include "scores/glasgow/glasgow_core.h"
 
@@ -8,25 +9,10 @@
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-QStringList texts(const PickList &list) {
-    QStringList all;
-    for (std::string_view item : list.items)
-        all << text(item);
-    return all;
-}
-QList<int> answerPoints(const PickList &list) {
-    return {list.points.begin() + static_cast<std::ptrdiff_t>(list.firstAnswer()), list.points.end()};
-}
-QString asked(const Outcome<int> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : u"<a total, no question>"_s;
-}
-QString asked(const Outcome<BandedScore> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : u"<a result, no question>"_s;
+using namespace core_texts;
+
+template <class Result> QString asked(const Outcome<Result> &outcome) {
+    return questionOf(outcome, u"<a result, no question>"_s);
 }
 
 } // namespace
@@ -49,7 +35,7 @@ private Q_SLOTS:
         const PickList *lists[] = {&glasgow::kEye, &glasgow::kMotor, &glasgow::kVerbal};
         const PickList &table = *lists[which];
         QCOMPARE(text(table.caption), list.caption);
-        QCOMPARE(texts(table), list.items);
+        QCOMPARE(textsOf(table), list.items);
         QCOMPARE(table.titled, list.titled);
         QCOMPARE(answerPoints(table), list.points);
         QCOMPARE(text(table.notChosen().text), list.question);

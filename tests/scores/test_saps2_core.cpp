@@ -1,5 +1,6 @@
 // SAPS II: its lists, the totals with their prognoses, the Glasgow component and the order of
 // the questions.
+#include "core_texts.h"
 #include "expected/saps2_glasgow_tables.h"
 #include "scores/saps2/saps2_core.h"
 
@@ -12,21 +13,10 @@ namespace {
 
 using Physiology = std::array<int, 11>;
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-QStringList texts(const PickList &list) {
-    QStringList all;
-    for (std::string_view item : list.items)
-        all << text(item);
-    return all;
-}
-QList<int> answerPoints(const PickList &list) {
-    return {list.points.begin() + static_cast<std::ptrdiff_t>(list.firstAnswer()), list.points.end()};
-}
+using namespace core_texts;
+
 QString asked(const Outcome<saps2::Result> &outcome) {
-    const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : u"<a result, no question>"_s;
+    return questionOf(outcome, u"<a result, no question>"_s);
 }
 
 saps2::Inputs chosen(const Physiology &physiology, int admission, int chronic, int age, int eye, int motor,
@@ -77,7 +67,7 @@ private Q_SLOTS:
         const PickList &table = saps2::kPhysiology[std::size_t(list)];
         QCOMPARE(text(table.caption), expected.caption);
         QVERIFY(!table.titled);
-        QCOMPARE(texts(table), expected.items);
+        QCOMPARE(textsOf(table), expected.items);
         QCOMPARE(answerPoints(table), expected.points);
 
         // Each item counts by itself: only this list moves away from its cheapest item.
@@ -132,7 +122,7 @@ private Q_SLOTS:
         const PickList &table = *lists[which];
         QVERIFY(table.titled);
         QCOMPARE(text(table.caption), expected.caption);
-        QCOMPARE(texts(table), expected.items);
+        QCOMPARE(textsOf(table), expected.items);
         QCOMPARE(answerPoints(table), expected.points);
         QCOMPARE(text(table.notChosen().text), expected.question);
     }
