@@ -51,14 +51,6 @@ void press(QKeyCombination keys) {
     QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
 }
 
-QStringList labelsOf(QWidget *control) {
-    QStringList names;
-    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
-        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
-            names << label->text(QAccessible::Name);
-    return names;
-}
-
 // One session of a tab, in steps: "tab:N" shows tab N (0-3); "list:ComboBox1=2" chooses an
 // item; "row:ListBox2=0" clicks a row; "radio:RadioButton2" and "item:RadioGroup1=3" check a
 // radio control; "press:BitBtn1" presses a button. With assist, radio controls are checked by
@@ -323,9 +315,9 @@ private Q_SLOTS:
     void everyListIsLabelledDistinctly() {
         auto form = startUp();
         QVERIFY(!QAccessible::isActive());
-        QCOMPARE(labelsOf(control<QWidget>(form.get(), "ComboBox30")), QStringList{});
+        QCOMPARE(ui::labelledBy(control<QWidget>(form.get(), "ComboBox30")), QStringList{});
         QAccessible::setActive(true);
-        QCOMPARE(labelsOf(control<QWidget>(form.get(), "ComboBox30")), QStringList{u"ЧСС"_s});
+        QCOMPARE(ui::labelledBy(control<QWidget>(form.get(), "ComboBox30")), QStringList{u"ЧСС"_s});
         QTabWidget *tabs = tabsOf(form.get());
         int lists = 0;
         for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -333,7 +325,7 @@ private Q_SLOTS:
             for (QComboBox *list : tabs->widget(tab)->findChildren<QComboBox *>()) {
                 ++lists;
                 const QString name = list->objectName();
-                const QStringList labels = labelsOf(list);
+                const QStringList labels = ui::labelledBy(list);
                 QVERIFY2(!labels.isEmpty(), qPrintable(name));
                 QCOMPARE(labels.front(), list->accessibleName());
                 QVERIFY2(!firstLabels.contains(labels.front()), qPrintable(name + u": "_s + labels.front()));

@@ -153,15 +153,6 @@ void changePalette(const QPalette &palette) {
     QCoreApplication::processEvents();
 }
 
-// The spoken names of what labels a control for a screen reader.
-QStringList labelledBy(QWidget *control) {
-    QStringList names;
-    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
-        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
-            names << label->text(QAccessible::Name);
-    return names;
-}
-
 // One row a locale: the result must read the same under either.
 void addLocaleRows(const char *what, const QList<int> &items, int score, bool alarm) {
     for (const auto &[name, locale] : {std::pair{"ru", russian()}, std::pair{"en", english()}})
@@ -648,7 +639,7 @@ private Q_SLOTS:
         QCOMPARE(ui::click(tab.apgarMode), QStringList{});
         const auto spoken = [](QComboBox *list) {
             return list->objectName() + u": "_s + ui::spokenName(list) + u", labelled by "_s +
-                   labelledBy(list).join(u", ");
+                   ui::labelledBy(list).join(u", ");
         };
         QStringList seen;
         QStringList wanted;

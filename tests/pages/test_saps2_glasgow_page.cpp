@@ -33,15 +33,6 @@ Choices glasgowOf(int total) {
     return {};
 }
 
-// The spoken names of what labels a control for a screen reader.
-QStringList labelledBy(QWidget *control) {
-    QStringList names;
-    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
-        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
-            names << label->text(QAccessible::Name);
-    return names;
-}
-
 QLocale russian() {
     return QLocale(QLocale::Russian, QLocale::Russia);
 }
@@ -206,7 +197,7 @@ private Q_SLOTS:
             QVERIFY(group);
             QCOMPARE(group->title(), expected.caption);
             QCOMPARE(ui::spokenName(group), expected.caption);
-            QCOMPARE(labelledBy(combo), QStringList{expected.caption});
+            QCOMPARE(ui::labelledBy(combo), QStringList{expected.caption});
         }
     }
 

@@ -52,6 +52,14 @@ QString spokenName(QWidget *control) {
     return spoken ? spoken->text(QAccessible::Name) : QString();
 }
 
+QStringList labelledBy(QWidget *control) {
+    QStringList names;
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
+        for (const auto &[label, relation] : spoken->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+    return names;
+}
+
 bool assist(QWidget *control, Assist action) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
     QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;

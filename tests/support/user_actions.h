@@ -29,6 +29,9 @@ namespace ui {
 // What a screen reader hears as the control's name: its accessible interface's name.
 QString spokenName(QWidget *control);
 
+// The spoken names of what labels the control for a screen reader (its labelled-by relations).
+QStringList labelledBy(QWidget *control);
+
 // What an assistive tool does through the control's accessible actions: "toggle" (calls
 // toggle(), clicks nothing) or "press" (an animated click). False when the control does not
 // offer the action; a press has finished when this returns.
