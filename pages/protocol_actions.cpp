@@ -1,6 +1,7 @@
 #include "pages/protocol_actions.h"
 
 #include "pages/language.h"
+#include "pages/value_lists.h"
 #include "widgets/announcer.h"
 #include "widgets/radio_group.h"
 #include "widgets/value_entry.h"
@@ -32,8 +33,9 @@ QString valueOf(const ProtocolRow &row, const QString &typed, pages::Contexts co
         // A unit after a blank is translated without it.
         const std::string_view unit = row.unit;
         const bool blank = unit.starts_with(' ');
-        value += number(*row.number, row.decimals) + (blank ? u" "_s : QString()) +
-                 pages::coreText(blank ? unit.substr(1) : unit, contexts);
+        const QString written = number(*row.number, row.decimals);
+        value += written + (blank ? u" "_s : QString()) +
+                 pages::unitAfter(pages::coreText(blank ? unit.substr(1) : unit, contexts), written);
     }
     if (!typed.isEmpty())
         value += QCoreApplication::translate("protocol_actions", " (введено ") + typed + u')';

@@ -41,19 +41,6 @@ QString computed(const Scale &scale, double value, std::size_t item) {
     return (how.below ? u"<"_s : u">"_s) + number(how.edge, 3);
 }
 
-// The unit after a number, in the number's case where the unit is counted: "1 год", "67 лет",
-// "3 балла"; a fraction takes the genitive singular, "1,5 года".
-QString unitAfter(const QString &unit, const QString &typed) {
-    static constexpr const char *kScale[] = {"scale"}, *kSofa[] = {"sofa"};
-    const bool years = unit == pages::coreText(QT_TRANSLATE_NOOP("scale", "лет"), kScale);
-    if (!years && unit != pages::coreText(QT_TRANSLATE_NOOP("sofa", "баллов"), kSofa)) return unit;
-    bool whole = false;
-    const int count = typed.toInt(&whole);
-    if (whole) return years ? yearsWord(count) : pointsWord(count);
-    return years ? QCoreApplication::translate("value_lists", "года", "years after a fraction")
-                 : QCoreApplication::translate("value_lists", "балла", "points after a fraction");
-}
-
 QString withUnit(const QString &typed, const QString &unit) {
     const QString after = unitAfter(unit, typed);
     return after.isEmpty() ? typed : typed + u' ' + after;
@@ -204,6 +191,18 @@ ValueEntry::Meaning meaning(const Scale &scale, const PickList &list, const QCom
 }
 
 } // namespace
+
+// A fraction takes the genitive singular.
+QString unitAfter(const QString &unit, const QString &typed) {
+    static constexpr const char *kScale[] = {"scale"}, *kSofa[] = {"sofa"};
+    const bool years = unit == pages::coreText(QT_TRANSLATE_NOOP("scale", "лет"), kScale);
+    if (!years && unit != pages::coreText(QT_TRANSLATE_NOOP("sofa", "баллов"), kSofa)) return unit;
+    bool whole = false;
+    const int count = typed.toInt(&whole);
+    if (whole) return years ? yearsWord(count) : pointsWord(count);
+    return years ? QCoreApplication::translate("value_lists", "года", "years after a fraction")
+                 : QCoreApplication::translate("value_lists", "балла", "points after a fraction");
+}
 
 void onUserChoice(QComboBox *list, QObject *receiver, const std::function<void(int)> &handler) {
     QObject::connect(list, &QComboBox::activated, receiver, handler);

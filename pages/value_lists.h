@@ -26,6 +26,10 @@ Laboratory laboratoryOf(const QLocale &locale);
 ValueEntry *takeValues(QComboBox *combo, const Scale &scale, const PickList &list, Contexts texts = {},
                        bool points = true);
 
+// The unit after a number as written, in the number's case where the unit counts years or
+// points: "1 год", "67 лет", "3 балла", "1,5 года"; any other unit as it is.
+QString unitAfter(const QString &unit, const QString &number);
+
 // Calls handler with the item whenever the user chooses one in the list: with the mouse or
 // the keyboard, or by a typed value (after takeValues). Setting the item from code is no
 // choice.

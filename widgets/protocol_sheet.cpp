@@ -55,6 +55,7 @@ QString programLabel() {
 }
 constexpr qreal kMarginMm = 15.0;
 constexpr qreal kPointSize = 10.0;
+constexpr qreal kCellPadding = 3.0;
 
 // A result label breaks its lines at carriage returns.
 QStringList resultLines(const ProtocolSheet &sheet) {
@@ -89,15 +90,6 @@ QString notSaved(const safe_file::Outcome &outcome, const QString &path) {
 QString notPrintedToFile(const safe_file::Outcome &outcome, const QString &path) {
     return QCoreApplication::translate("protocol_sheet", "Протокол не напечатан в файл.") + u'\n' +
            safe_file::cause(outcome, path);
-}
-
-// Lays the sheet out on the device's pages and, should a long protocol not fit on one, makes
-// the type smaller until it does: the record is a single sheet.
-void layOutOnOnePage(QTextDocument &doc, QPagedPaintDevice &device) {
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setPageSize(QSizeF(device.width(), device.height()));
-    for (qreal size = kPointSize; doc.pageCount() > 1 && size > 6.0; size -= 0.5)
-        doc.setDefaultFont(sheetFont(size - 0.5));
 }
 
 void setUpPage(QPagedPaintDevice &device) {
@@ -202,6 +194,46 @@ QString askFileName(QWidget *parent, const QString &offered) {
     return chosen;
 }
 
+QString htmlWith(const ProtocolSheet &sheet, qreal padding) {
+    QString out = u"<html><head><meta charset=\"utf-8\"><title>"_s + escaped(documentTitle(sheet)) +
+                  u"</title></head><body>"_s;
+    out += u"<h3>"_s + escaped(documentTitle(sheet)) + u"</h3>"_s;
+    out += u"<p>"_s + escaped(whenLabel() + dateAndTime(sheet.when)) + u"</p>"_s;
+    out += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\"><tr>"_s.arg(padding);
+    const QStringList columns = columnTitles();
+    out += cell(u"th"_s, columns[0], false) + cell(u"th"_s, columns[1], false) +
+           cell(u"th"_s, columns[2], false, "right") + u"</tr>"_s;
+    for (const ProtocolSheet::Line &line : sheet.lines)
+        out += u"<tr>"_s + cell(u"td"_s, unitsWhole(line.caption), line.subtotal) +
+               cell(u"td"_s, unitsWhole(line.value), line.subtotal) +
+               cell(u"td"_s, line.points, line.subtotal, "right") + u"</tr>"_s;
+    out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(resultLabel()) +
+           u"</b></p><p style=\"white-space:pre-wrap\">"_s;
+    // The result's blanks as the label shows them, a leading one too.
+    QStringList shown;
+    for (const QString &line : resultLines(sheet))
+        shown << escaped(line);
+    out += shown.join(u"<br>"_s) + u"</p><p>"_s + escaped(programLabel() + sheet.program) +
+           u"</p></body></html>"_s;
+    return out;
+}
+
+// Lays the sheet out on the device's pages and, should a long protocol not fit on one, makes
+// the cells tighter and then the type smaller until it does: the record is a single sheet, in
+// the largest type that fits (SOFA's, with every input of both versions, needs both). The text
+// is set anew each time: a table's format changed in place leaves what follows it where it was.
+void layOutOnOnePage(QTextDocument &doc, QPagedPaintDevice &device, const ProtocolSheet &sheet) {
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setPageSize(QSizeF(device.width(), device.height()));
+    for (qreal size = kPointSize; size >= 6.0; size -= 0.5) {
+        doc.setDefaultFont(sheetFont(size));
+        for (const qreal padding : {kCellPadding, 2.0, 1.0}) {
+            doc.setHtml(htmlWith(sheet, padding));
+            if (doc.pageCount() <= 1) return;
+        }
+    }
+}
+
 QByteArray pdfOf(const ProtocolSheet &sheet, const std::optional<QPageLayout> &layout = std::nullopt) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -215,7 +247,7 @@ QByteArray pdfOf(const ProtocolSheet &sheet, const std::optional<QPageLayout> &l
         writer.setTitle(documentTitle(sheet));
         writer.setCreator(sheet.program);
         const auto doc = document(sheet);
-        layOutOnOnePage(*doc, writer);
+        layOutOnOnePage(*doc, writer, sheet);
         doc->print(&writer);
     }
     return bytes;
@@ -241,27 +273,7 @@ QString plainText(const ProtocolSheet &sheet) {
 }
 
 QString html(const ProtocolSheet &sheet) {
-    QString out = u"<html><head><meta charset=\"utf-8\"><title>"_s + escaped(documentTitle(sheet)) +
-                  u"</title></head><body>"_s;
-    out += u"<h3>"_s + escaped(documentTitle(sheet)) + u"</h3>"_s;
-    out += u"<p>"_s + escaped(whenLabel() + dateAndTime(sheet.when)) + u"</p>"_s;
-    out += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>"_s;
-    const QStringList columns = columnTitles();
-    out += cell(u"th"_s, columns[0], false) + cell(u"th"_s, columns[1], false) +
-           cell(u"th"_s, columns[2], false, "right") + u"</tr>"_s;
-    for (const ProtocolSheet::Line &line : sheet.lines)
-        out += u"<tr>"_s + cell(u"td"_s, unitsWhole(line.caption), line.subtotal) +
-               cell(u"td"_s, unitsWhole(line.value), line.subtotal) +
-               cell(u"td"_s, line.points, line.subtotal, "right") + u"</tr>"_s;
-    out += u"</table><p>&nbsp;</p><p><b>"_s + escaped(resultLabel()) +
-           u"</b></p><p style=\"white-space:pre-wrap\">"_s;
-    // The result's blanks as the label shows them, a leading one too.
-    QStringList shown;
-    for (const QString &line : resultLines(sheet))
-        shown << escaped(line);
-    out += shown.join(u"<br>"_s) + u"</p><p>"_s + escaped(programLabel() + sheet.program) +
-           u"</p></body></html>"_s;
-    return out;
+    return htmlWith(sheet, kCellPadding);
 }
 
 std::unique_ptr<QMimeData> mimeData(const ProtocolSheet &sheet) {
@@ -332,7 +344,7 @@ void print(QWidget *parent, const ProtocolSheet &sheet) {
         return;
     }
     const auto doc = document(sheet);
-    layOutOnOnePage(*doc, printer);
+    layOutOnOnePage(*doc, printer, sheet);
     doc->print(&printer);
     if (printer.printerState() == QPrinter::Error)
         notice::warn(parent, QCoreApplication::translate(

@@ -103,6 +103,8 @@ struct Scale {
     // The list's caption while it reads each unit, where the caption names the unit; empty
     // where it does not.
     std::span<const std::string_view> captions = {};
+    // The value counts something whole (a total of points): a fraction is no value.
+    bool whole = false;
 
     constexpr std::size_t intervals() const { return edges.size() + 1; }
     constexpr EdgeBelongs sideOf(std::size_t k) const { return sides.empty() ? edge : sides[k]; }
@@ -135,6 +137,11 @@ struct Scale {
     constexpr Scale captioned(std::span<const std::string_view> perUnit) const {
         Scale scale = *this;
         scale.captions = perUnit;
+        return scale;
+    }
+    constexpr Scale counting() const {
+        Scale scale = *this;
+        scale.whole = true;
         return scale;
     }
     constexpr bool isPlausible(double value) const { return value >= plausibleLow && value <= plausibleHigh; }
@@ -411,7 +418,7 @@ inline std::optional<double> valueOf(const Scale &scale, const Unit &in, std::st
         break;
     }
     const auto plain = number(piece);
-    if (!plain) return std::nullopt;
+    if (!plain || (scale.whole && *plain != std::floor(*plain))) return std::nullopt;
     value.converted = in.times != in.per;
     return in.toList(*plain);
 }

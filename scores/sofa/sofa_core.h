@@ -154,7 +154,7 @@ inline constexpr Scale norepinephrine =
 inline constexpr Scale epinephrine = norepinephrine;
 inline constexpr Scale dopamine = Scale{dopamineEdges, 1, false, B, 0.01, 100, dose}.plausible(0.5, 60);
 inline constexpr Scale dobutamine = Scale{{}, 1, false, B, 0.01, 100, dose}.plausible(0.5, 50);
-inline constexpr Scale glasgowTotal = rising(glasgowEdges, 3, 15, points, 1);
+inline constexpr Scale glasgowTotal = rising(glasgowEdges, 3, 15, points, 1).counting();
 inline constexpr Scale creatinine = rising(creatinineEdges, 5, 4000, creatinineUnits, 1)
                                         .sided(creatinineSides)
                                         .plausible(10, 3000)

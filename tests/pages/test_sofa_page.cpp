@@ -5,6 +5,7 @@
 #include "pages/sofa_page.h"
 #include "scores/registry.h"
 #include "scores/sofa/sofa_core.h"
+#include "support/pdf_text.h"
 #include "support/typed_values.h"
 #include "support/user_actions.h"
 #include "widgets/protocol_sheet.h"
@@ -15,11 +16,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -268,6 +272,23 @@ private Q_SLOTS:
         const QString html = protocol::html(*actions->sheet());
         QVERIFY2(html.contains(u">SOFA — | SOFA-2 4</td>"_s), qPrintable(html));
 
+        // The longest protocol of the tab, every input and both versions, is one A4 sheet that
+        // holds every cell and every line of the result.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"sofa.pdf"_s);
+        QCOMPARE(protocol::writePdf(*actions->sheet(), path), QString());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const PdfText read = readPdf(pdf.readAll());
+        QCOMPARE(read.pages, 1);
+        // A cell may wrap inside a word: the characters in their order, without the blanks.
+        const auto bare = [](QString all) { return all.remove(QRegularExpression(u"[\\s\\x{a0}]"_s)); };
+        const QString page = bare(read.text);
+        for (const QString &line : protocol.split(u'\n', Qt::SkipEmptyParts))
+            for (const QString &cell : line.split(u'\t', Qt::SkipEmptyParts))
+                QVERIFY2(page.contains(bare(cell)), qPrintable(cell));
+
         // «Сброс» puts every input back and the labels to their captions.
         const QString organsCaption = u"Баллы органов, SOFA | SOFA-2:"_s;
         QCOMPARE(ui::click(controls_.reset), QStringList{});
@@ -304,6 +325,9 @@ private Q_SLOTS:
         QTest::newRow("no such count") << int(m::platelets) << u"5000"_s << u"недопустимое значение"_s;
         QTest::newRow("FiO2 between fraction and per cent")
             << int(m::paO2FiO2) << u"80/5"_s << u"недопустимое значение"_s;
+        // A Glasgow total counts points: there is no 3.5.
+        QTest::newRow("Glasgow total with a fraction") << int(m::glasgowTotal) << u"3,5"_s << u"недопустимое значение"_s;
+        QTest::newRow("Glasgow total below 3") << int(m::glasgowTotal) << u"2"_s << u"недопустимое значение"_s;
     }
     void badInputChoosesNothing() {
         QFETCH(int, list);
@@ -331,6 +355,26 @@ private Q_SLOTS:
         QCOMPARE(glasgowList(0)->currentIndex(), 0);
         QVERIFY(ui::choose(glasgowList(1), 1));
         QCOMPARE(total->currentIndex(), 0);
+    }
+
+    // The total of the three responses is counted in Russian as it is said: 3 and 4 "балла".
+    void theProtocolCountsGlasgowPoints_data() {
+        QTest::addColumn<int>("motorAboveWorst");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("3") << 0 << u"\nСумма по шкале Глазго\t3 балла\t"_s;
+        QTest::newRow("4") << 1 << u"\nСумма по шкале Глазго\t4 балла\t"_s;
+        QTest::newRow("5") << 2 << u"\nСумма по шкале Глазго\t5 баллов\t"_s;
+    }
+    void theProtocolCountsGlasgowPoints() {
+        QFETCH(int, motorAboveWorst);
+        QFETCH(QString, row);
+        for (int response = 0; response < 3; ++response) {
+            QComboBox *list = glasgowList(response);
+            QVERIFY(ui::choose(list, list->count() - 1 - (response == 1 ? motorAboveWorst : 0)));
+        }
+        calculate();
+        const QString protocol = protocolText();
+        QVERIFY2(protocol.contains(row), qPrintable(protocol));
     }
 
     // A creatinine of 3.5 cannot be µmol/l: the tip offers mg/dl, F2 takes it, and the kidney is

@@ -203,6 +203,14 @@ private Q_SLOTS:
             const Unit &in = scale.units[unit];
             for (std::size_t k = 0; k < scale.edges.size(); ++k) {
                 const double there = in.fromList(scale.edges[k]);
+                if (scale.whole) {
+                    // A count has its edges between whole numbers: the two beside one fall apart.
+                    QVERIFY(there != std::floor(there));
+                    QCOMPARE(read(scale, *range.list, typed(std::ceil(there)), unit).item, scale.itemOf(k + 1));
+                    QCOMPARE(read(scale, *range.list, typed(std::floor(there)), unit).item, scale.itemOf(k));
+                    QCOMPARE(read(scale, *range.list, typed(there), unit).status, Reading::Status::impossible);
+                    continue;
+                }
                 const double hair = 1e-4 * std::max(1.0, std::abs(there));
                 const Reading atEdge = read(scale, *range.list, typed(there), unit);
                 const Reading below = read(scale, *range.list, typed(there - hair), unit);
@@ -323,6 +331,10 @@ private Q_SLOTS:
         QTest::newRow("ratio FiO2 below room air")
             << u"SAPS II: РаО2/FiO2"_s << u"80/0,2"_s << impossible << 0 << 0;
         QTest::newRow("ratio of no PaO2") << u"SAPS II: РаО2/FiO2"_s << u"0/0,5"_s << impossible << 0 << 0;
+        QTest::newRow("Glasgow total 3") << u"SOFA: Сумма по шкале Глазго"_s << u"3"_s << chosen << 1 << 0;
+        QTest::newRow("Glasgow total 3,5: points are whole")
+            << u"SOFA: Сумма по шкале Глазго"_s << u"3,5"_s << impossible << 0 << 0;
+        QTest::newRow("Glasgow total 15.0") << u"SOFA: Сумма по шкале Глазго"_s << u"15.0"_s << chosen << 6 << 0;
         QTest::newRow("ratio on a pulse list")
             << u"APACHE-III: Пульс"_s << u"80/0,5"_s << malformed << 0 << 0;
         QTest::newRow("ratios worst of two")
