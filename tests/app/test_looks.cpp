@@ -43,6 +43,19 @@ const char *gtkThemeOf(Scheme scheme) {
     }
 }
 
+// GTK's themes are a Linux desktop's; Windows' high contrast is its own case, the whole test run
+// on a high-contrast Windows (under Wine, with such a desktop's system colours).
+bool noGtkTheme(Scheme scheme) {
+#ifdef Q_OS_WIN
+    return gtkThemeOf(scheme) != nullptr;
+#else
+    Q_UNUSED(scheme);
+    return false;
+#endif
+}
+constexpr const char *kNoGtkTheme =
+    "GTK's themes are a Linux desktop's; Windows' high contrast is tested as the desktop's own";
+
 // The desktop's theme for one case, put back as it was after it.
 class DesktopTheme {
 public:
@@ -136,18 +149,6 @@ class LooksTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { light_ = QApplication::palette(); }
     void cleanup() { QApplication::setPalette(light_); }
-
-    // GTK's themes are a Linux desktop's; Windows' high contrast is its own case, the whole test run
-    // on a high-contrast Windows (under Wine, with such a desktop's system colours).
-    static void skipWhereNoGtkTheme(Scheme scheme) {
-#ifdef Q_OS_WIN
-        if (gtkThemeOf(scheme))
-            QSKIP(
-                "GTK's themes are a Linux desktop's; Windows' high contrast is tested as the desktop's own");
-#else
-        Q_UNUSED(scheme);
-#endif
-    }
 
     // The application's palette is a high-contrast one: black on white or white on black.
     static void verifyHighContrast(bool inverse) {
@@ -247,7 +248,7 @@ private Q_SLOTS:
     void focusMarksStandOut() {
         QFETCH(Scheme, scheme);
         QFETCH(Focusable, control);
-        skipWhereNoGtkTheme(scheme);
+        if (noGtkTheme(scheme)) QSKIP(kNoGtkTheme);
         const DesktopTheme theme(gtkThemeOf(scheme));
         QApplication::setPalette(paletteOf(scheme, light_));
         auto form = startUp();
@@ -294,7 +295,7 @@ private Q_SLOTS:
     }
     void choiceOutlinesStandOut() {
         QFETCH(Scheme, scheme);
-        skipWhereNoGtkTheme(scheme);
+        if (noGtkTheme(scheme)) QSKIP(kNoGtkTheme);
         const DesktopTheme theme(gtkThemeOf(scheme));
         QApplication::setPalette(paletteOf(scheme, light_));
         auto form = startUp();
@@ -351,24 +352,29 @@ private Q_SLOTS:
     }
     void everyColouredTextReads() {
         QFETCH(Scheme, scheme);
-        skipWhereNoGtkTheme(scheme);
+        if (noGtkTheme(scheme)) QSKIP(kNoGtkTheme);
         const DesktopTheme theme(gtkThemeOf(scheme));
         const QPalette palette = paletteOf(scheme, light_);
         // The form's colours stay where they read: on the light faces they were chosen for.
-        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one.
+        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one;
+        // on a high-contrast Windows (the run that sets SARVINT_TEST_HIGH_CONTRAST, black or white)
+        // the one Qt reads from the system's colours.
         const QString desktopTheme = qEnvironmentVariable("GTK_THEME");
+        const QString windowsContrast = qEnvironmentVariable("SARVINT_TEST_HIGH_CONTRAST");
         const bool desktopHighContrast =
-            scheme == Scheme::Light && desktopTheme.startsWith(u"HighContrast"_s);
+            scheme == Scheme::Light &&
+            (desktopTheme.startsWith(u"HighContrast"_s) || !windowsContrast.isEmpty());
+        const bool desktopInverse = desktopTheme == u"HighContrastInverse"_s || windowsContrast == u"black"_s;
         const bool light = gtkThemeOf(scheme) ? scheme == Scheme::HighContrast
                            : desktopHighContrast
-                               ? desktopTheme == u"HighContrast"_s
+                               ? !desktopInverse
                                : pixels::contrast(QColor(0, 0, 128), palette.color(QPalette::Button)) >= 4.5;
         // Under a dark GTK theme the desktop's palette must be dark, or the case proves nothing.
         if (desktopTheme.endsWith(u":dark"_s)) QVERIFY(!light);
         if (scheme != Scheme::DarkAfterStart) QApplication::setPalette(palette);
         auto form = startUp();
         if (gtkThemeOf(scheme)) verifyHighContrast(scheme == Scheme::HighContrastInverse);
-        if (desktopHighContrast) verifyHighContrast(desktopTheme == u"HighContrastInverse"_s);
+        if (desktopHighContrast) verifyHighContrast(desktopInverse);
         QVERIFY(ui::showWindow(form.get()));
         if (scheme == Scheme::DarkAfterStart) {
             QApplication::setPalette(palette);
