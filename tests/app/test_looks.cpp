@@ -43,8 +43,7 @@ const char *gtkThemeOf(Scheme scheme) {
     }
 }
 
-// GTK's themes are a Linux desktop's; Windows' high contrast is its own case, the whole test run
-// on a high-contrast Windows (under Wine, with such a desktop's system colours).
+// GTK's themes are a Linux desktop's; Windows hands its high-contrast colours to Qt's palette itself.
 bool noGtkTheme(Scheme scheme) {
 #ifdef Q_OS_WIN
     return gtkThemeOf(scheme) != nullptr;
@@ -54,7 +53,7 @@ bool noGtkTheme(Scheme scheme) {
 #endif
 }
 constexpr const char *kNoGtkTheme =
-    "GTK's themes are a Linux desktop's; Windows' high contrast is tested as the desktop's own";
+    "GTK's themes are a Linux desktop's; Windows hands its high-contrast colours to Qt's palette itself";
 
 // The desktop's theme for one case, put back as it was after it.
 class DesktopTheme {
@@ -356,15 +355,11 @@ private Q_SLOTS:
         const DesktopTheme theme(gtkThemeOf(scheme));
         const QPalette palette = paletteOf(scheme, light_);
         // The form's colours stay where they read: on the light faces they were chosen for.
-        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one;
-        // on a high-contrast Windows (the run that sets SARVINT_TEST_HIGH_CONTRAST, black or white)
-        // the one Qt reads from the system's colours.
+        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one.
         const QString desktopTheme = qEnvironmentVariable("GTK_THEME");
-        const QString windowsContrast = qEnvironmentVariable("SARVINT_TEST_HIGH_CONTRAST");
         const bool desktopHighContrast =
-            scheme == Scheme::Light &&
-            (desktopTheme.startsWith(u"HighContrast"_s) || !windowsContrast.isEmpty());
-        const bool desktopInverse = desktopTheme == u"HighContrastInverse"_s || windowsContrast == u"black"_s;
+            scheme == Scheme::Light && desktopTheme.startsWith(u"HighContrast"_s);
+        const bool desktopInverse = desktopTheme == u"HighContrastInverse"_s;
         const bool light = gtkThemeOf(scheme) ? scheme == Scheme::HighContrast
                            : desktopHighContrast
                                ? !desktopInverse
