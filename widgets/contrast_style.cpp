@@ -40,22 +40,36 @@ QColor ContrastStyle::outlineColour(const QPalette &palette) {
     return looks::readableOn(face.darker(150), face, 4.5);
 }
 
+// As the base style has it: Fusion and the Windows styles show the focus once the keyboard has moved
+// it (the Windows styles also while shortcuts are underlined).
 bool ContrastStyle::showsFocus(const QStyleOption *option) const {
-    return (option->state & State_HasFocus) && (!fusion_ || (option->state & State_KeyboardFocusChange));
+    if (!(option->state & State_HasFocus)) return false;
+    return (option->state & State_KeyboardFocusChange) ||
+           (!fusion_ && baseStyle()->styleHint(SH_UnderlineShortcut, option));
 }
 
-// Two lines, the outer one on the rectangle's edge, drawn whole pixels wide at any scale.
+// Two lines, the outer one on the rectangle's edge, drawn whole pixels wide at any scale. Fusion
+// paints its faces in the palette's colours, so both lines take the focus colour; the Windows
+// styles paint the theme's faces, which the palette does not tell: there the inner line is the
+// focus colour's opposite, so that one of the two stands out from any face.
 void ContrastStyle::drawFocusRing(const QStyleOption *option, QPainter *painter,
                                   const QColor &background) const {
     const QRect rect = option->rect;
     if (rect.width() < 2 || rect.height() < 2) return;
+    const QColor outer = focusColour(option->palette, background);
+    const QColor inner = fusion_ ? outer
+                         : looks::contrastRatio(outer, Qt::black) > looks::contrastRatio(outer, Qt::white)
+                             ? QColor(Qt::black)
+                             : QColor(Qt::white);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(
-        QPen(focusColour(option->palette, background), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setPen(QPen(outer, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    if (rect.width() > 4 && rect.height() > 4) painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    if (rect.width() > 4 && rect.height() > 4) {
+        painter->setPen(QPen(inner, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    }
     painter->restore();
 }
 
@@ -63,35 +77,40 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
                                   const QWidget *widget) const {
     switch (element) {
     case PE_FrameFocusRect: {
-        if (fusion_ && !(option->state & State_KeyboardFocusChange)) return;
+        if (!(option->state & State_KeyboardFocusChange) &&
+            (fusion_ || !baseStyle()->styleHint(SH_UnderlineShortcut, option)))
+            return;
         const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
         drawFocusRing(option, painter, focus ? focus->backgroundColor : QColor());
         return;
     }
     case PE_IndicatorRadioButton:
-    case PE_IndicatorCheckBox:
+    case PE_IndicatorCheckBox: {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (!fusion_) return;
-        // Fusion's own outline, in a colour that stands out from the face.
+        // The base style's outline, in a colour that stands out from the face: Fusion's own circle
+        // and square; the theme's pictures of the Windows styles fill the indicator's rectangle.
         painter->save();
         painter->setBrush(Qt::NoBrush);
         painter->setRenderHint(QPainter::Antialiasing, true);
+        const QRect rect = option->rect;
         if (element == PE_IndicatorRadioButton) {
             // A little wider than a pixel: a circle one pixel wide covers few pixels whole.
-            painter->setPen(QPen(outlineColour(option->palette), 1.5));
-            const QRect rect = option->rect;
-            const QPointF centre = rect.center() + QPoint(1, 1);
-            const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+            const qreal width = 1.5;
+            painter->setPen(QPen(outlineColour(option->palette), width));
+            const QPointF centre = fusion_ ? QPointF(rect.center() + QPoint(1, 1)) : QRectF(rect).center();
+            const qreal radius = fusion_ ? (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1
+                                         : std::min(rect.width(), rect.height()) / 2.0 - width / 2;
             QPainterPath circle;
             circle.addEllipse(centre, radius, radius);
             painter->drawPath(circle);
         } else {
             painter->setPen(QPen(outlineColour(option->palette)));
             painter->translate(0.5, 0.5);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
         }
         painter->restore();
         return;
+    }
     case PE_PanelButtonCommand:
     case PE_FrameLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -108,10 +127,11 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
 
 void ContrastStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const {
-    // The common style draws a tab's focus frame with its own primitive, past this style: the tab is
-    // drawn without the focus, and the ring where that frame would be.
+    // Styles draw a tab's focus frame past the proxy (the common style with its own primitive, the
+    // Windows styles with the theme's): the tab is drawn without the focus, and the ring where the
+    // common style's frame would be.
     const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-    if (element != CE_TabBarTabLabel || !tab || !(tab->state & State_HasFocus)) {
+    if (element != CE_TabBarTab || !tab || !(tab->state & State_HasFocus)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }

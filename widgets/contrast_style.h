@@ -6,7 +6,7 @@
 
 // The platform's own style, with the marks a user must see drawn to stand out at 3:1 or more
 // against the colours next to them (WCAG 2.2, non-text contrast) under any palette: the keyboard's
-// focus, as a solid ring two pixels wide, and the outline of an unchecked radio button's circle
+// focus, as a ring two pixels wide, and the outline of an unchecked radio button's circle
 // and check box's square. Everything else is the base style's.
 class ContrastStyle : public QProxyStyle {
     Q_OBJECT

@@ -43,7 +43,8 @@ const char *gtkThemeOf(Scheme scheme) {
     }
 }
 
-// GTK's themes are a Linux desktop's; Windows hands its high-contrast colours to Qt's palette itself.
+// GTK's themes are a Linux desktop's; Windows hands its high-contrast colours to Qt's palette itself,
+// tested as the desktop's own (under Wine, with such a desktop's system colours).
 bool noGtkTheme(Scheme scheme) {
 #ifdef Q_OS_WIN
     return gtkThemeOf(scheme) != nullptr;
@@ -150,7 +151,8 @@ private Q_SLOTS:
     void cleanup() { QApplication::setPalette(light_); }
 
     // The application's palette is a high-contrast one: black on white or white on black.
-    static void verifyHighContrast(bool inverse) {
+    // Its grey text too where the palette is the program's own (on Windows it is Qt's, from the system).
+    static void verifyHighContrast(bool inverse, bool own = true) {
         const QPalette palette = QApplication::palette();
         const QColor face = inverse ? QColor(Qt::black) : QColor(Qt::white);
         const QColor ink = inverse ? QColor(Qt::white) : QColor(Qt::black);
@@ -161,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(pixels::contrast(palette.color(QPalette::Highlight), face) >= 7.0);
         QVERIFY(pixels::contrast(palette.color(QPalette::HighlightedText),
                                  palette.color(QPalette::Highlight)) >= 7.0);
-        QVERIFY(pixels::contrast(palette.color(QPalette::Disabled, QPalette::WindowText), face) >= 7.0);
+        if (own)
+            QVERIFY(pixels::contrast(palette.color(QPalette::Disabled, QPalette::WindowText), face) >= 7.0);
     }
 
     // A desktop set to GTK's high-contrast themes, by the variable GTK itself obeys first or by the
@@ -321,21 +324,25 @@ private Q_SLOTS:
             // The face: the commonest colour beside the indicator, between it and the caption.
             const pixels::Ink beside =
                 pixels::inkOf(image, QRect(box.right() + 1, box.top(), 2, box.height()));
-            const pixels::Ink outline = pixels::inkOf(image, box);
-            const double ratio = pixels::contrast(outline.text, beside.background);
-            const QString measured =
-                u"%1: %2 on %3, %4:1"_s
-                    .arg(QString::fromLatin1(name), outline.text.name(), beside.background.name())
-                    .arg(ratio, 0, 'f', 2);
-            qInfo("%s", qPrintable(measured));
-            // As much of the outline as its side.
+            // The outline: the pixel of the indicator that stands out most from that face, and as
+            // many that stand out at 3:1 as two of its sides have.
+            const QColor face = beside.background;
+            QColor outline = face;
             int standing = 0;
             const qreal scale = image.devicePixelRatio();
             for (int y = qRound(box.top() * scale); y < qRound((box.bottom() + 1) * scale); ++y)
-                for (int x = qRound(box.left() * scale); x < qRound((box.right() + 1) * scale); ++x)
-                    if (pixels::contrast(image.pixelColor(x, y), beside.background) >= 3.0) ++standing;
-            if (ratio < 3.0 || standing < 2 * box.width() * scale)
-                faults << measured + u" standing %1"_s.arg(standing);
+                for (int x = qRound(box.left() * scale); x < qRound((box.right() + 1) * scale); ++x) {
+                    const QColor shown = image.pixelColor(x, y);
+                    if (pixels::contrast(shown, face) > pixels::contrast(outline, face)) outline = shown;
+                    if (pixels::contrast(shown, face) >= 3.0) ++standing;
+                }
+            const double ratio = pixels::contrast(outline, face);
+            const QString measured = u"%1: %2 on %3, %4:1, %5 pixels at 3:1"_s
+                                         .arg(QString::fromLatin1(name), outline.name(), face.name())
+                                         .arg(ratio, 0, 'f', 2)
+                                         .arg(standing);
+            qInfo("%s", qPrintable(measured));
+            if (ratio < 3.0 || standing < 2 * box.width() * scale) faults << measured;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
@@ -355,11 +362,15 @@ private Q_SLOTS:
         const DesktopTheme theme(gtkThemeOf(scheme));
         const QPalette palette = paletteOf(scheme, light_);
         // The form's colours stay where they read: on the light faces they were chosen for.
-        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one.
+        // Under GTK's high-contrast themes the desktop's palette is the program's high-contrast one;
+        // on a high-contrast Windows (the run that sets SARVINT_TEST_HIGH_CONTRAST, black or white)
+        // the one Qt reads from the system's colours.
         const QString desktopTheme = qEnvironmentVariable("GTK_THEME");
+        const QString windowsContrast = qEnvironmentVariable("SARVINT_TEST_HIGH_CONTRAST");
         const bool desktopHighContrast =
-            scheme == Scheme::Light && desktopTheme.startsWith(u"HighContrast"_s);
-        const bool desktopInverse = desktopTheme == u"HighContrastInverse"_s;
+            scheme == Scheme::Light &&
+            (desktopTheme.startsWith(u"HighContrast"_s) || !windowsContrast.isEmpty());
+        const bool desktopInverse = desktopTheme == u"HighContrastInverse"_s || windowsContrast == u"black"_s;
         const bool light = gtkThemeOf(scheme) ? scheme == Scheme::HighContrast
                            : desktopHighContrast
                                ? !desktopInverse
@@ -369,7 +380,7 @@ private Q_SLOTS:
         if (scheme != Scheme::DarkAfterStart) QApplication::setPalette(palette);
         auto form = startUp();
         if (gtkThemeOf(scheme)) verifyHighContrast(scheme == Scheme::HighContrastInverse);
-        if (desktopHighContrast) verifyHighContrast(desktopInverse);
+        if (desktopHighContrast) verifyHighContrast(desktopInverse, windowsContrast.isEmpty());
         QVERIFY(ui::showWindow(form.get()));
         if (scheme == Scheme::DarkAfterStart) {
             QApplication::setPalette(palette);
