@@ -2,7 +2,9 @@
 
 #include "app/build_config.h"
 #include "app/command_line.h"
+#include "app/desktop_contrast.h"
 #include "widgets/accessible_roles.h"
+#include "widgets/contrast_style.h"
 #include "widgets/form_looks.h"
 #include "widgets/pictures.h"
 
@@ -40,6 +42,8 @@ std::unique_ptr<TForm1> startUp(const QString &languageOption) {
                                                  "текстов будут квадраты; установите шрифт (в Debian: "
                                                  "fonts-dejavu-core)\n"));
     looks::useFormFaceInPopups();
+    useContrastStyle();
+    followHighContrastDesktop();
     installAccessibleRoles();
     QGuiApplication::setWindowIcon(picture(Picture::Skull));
     qApp->setProperty(kHelpFileProperty, QStringLiteral("F:\\progi\\апачь\\SARVINT.HLP"));

@@ -122,6 +122,38 @@ QColor readableOn(const QColor &wanted, const QColor &background, double ratio) 
     return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QPalette highContrastPalette(bool inverse) {
+    const QColor face = inverse ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor ink = inverse ? QColor(Qt::white) : QColor(Qt::black);
+    // Selection, its text, grey text and link, each at 7:1 or more against what it is drawn on.
+    const QColor selection = inverse ? QColor(0x1a, 0xeb, 0xff) : QColor(0x25, 0x00, 0x6e);
+    const QColor selected = inverse ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor disabled = inverse ? QColor(0x3f, 0xf2, 0x3f) : QColor(0x60, 0x00, 0x00);
+    const QColor link = inverse ? QColor(0xff, 0xff, 0x00) : QColor(0x00, 0x00, 0x9f);
+    // Every role set, as the palette's own: a theme change resolves the application's palette
+    // against the theme's again, and keeps only the roles set.
+    QPalette palette;
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button, QPalette::ToolTipBase,
+          QPalette::Light, QPalette::Midlight})
+        palette.setColor(role, face);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                           QPalette::BrightText, QPalette::ToolTipText})
+        palette.setColor(role, ink);
+    // Bevels and shadows in the ink, so that every edge shows.
+    for (const QPalette::ColorRole role : {QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        palette.setColor(role, ink);
+    palette.setColor(QPalette::Highlight, selection);
+    palette.setColor(QPalette::HighlightedText, selected);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    palette.setColor(QPalette::PlaceholderText, disabled);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, disabled);
+    return palette;
+}
+
 QFont formFont() {
     const FormFace &face = formFace();
     return fontOf(face.families, face.strategy);

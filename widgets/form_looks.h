@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QList>
+#include <QPalette>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // (the light palettes it was chosen for), otherwise the same hue lighter on a dark background
 // or darker on a bright one, just as far as it takes.
 QColor readableOn(const QColor &wanted, const QColor &background, double ratio = 4.5);
+
+// A high-contrast desktop's colours: black on white, or white on black (inverse), with a strong
+// selection and link, after the manner of Windows' high-contrast themes.
+QPalette highContrastPalette(bool inverse);
 
 inline QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -82,7 +82,38 @@ if [ -n "${SARVINT_WINE_LOCALE:-}" ]; then
 fi
 
 # Offscreen tests need no X server, and a display of the caller's would only slow Wine down.
+# SARVINT_WINE_DISPLAY=inherit: the caller's display (a test run under xvfb-run with the windows
+# platform plugin).
+[ "${SARVINT_WINE_DISPLAY:-}" = inherit ] && SARVINT_WINE_DISPLAY=${DISPLAY:-}
 [ -n "${SARVINT_WINE_DISPLAY:-}" ] && export DISPLAY=$SARVINT_WINE_DISPLAY || unset DISPLAY
+
+# SARVINT_WINE_HIGH_CONTRAST=black or white: a prefix of its own, whose desktop has the system colours
+# of a high-contrast theme, black or white (the colours Qt's palette is read from).
+high_contrast=${SARVINT_WINE_HIGH_CONTRAST:-}
+case $high_contrast in
+  "") ;;
+  black | white) export WINEPREFIX=$WINEPREFIX-high-contrast-$high_contrast ;;
+  *) echo "wine-run.sh: SARVINT_WINE_HIGH_CONTRAST is black or white" >&2; exit 2 ;;
+esac
+high_contrast_colours() {
+  local ink face selection selected grey link
+  if [ "$1" = black ]; then
+    ink="255 255 255" face="0 0 0" selection="26 235 255" selected="0 0 0" grey="63 242 63" link="255 255 0"
+  else
+    ink="0 0 0" face="255 255 255" selection="37 0 110" selected="255 255 255" grey="96 0 0" link="0 0 159"
+  fi
+  local name
+  for name in Window ButtonFace Menu MenuBar InfoWindow Background AppWorkSpace ButtonLight \
+    ButtonHilight ButtonAlternateFace Scrollbar; do
+    printf '%s\n' "$name" "$face"
+  done
+  for name in WindowText ButtonText MenuText InfoText TitleText WindowFrame ButtonShadow ButtonDkShadow \
+    ActiveBorder InactiveBorder InactiveTitleText; do
+    printf '%s\n' "$name" "$ink"
+  done
+  printf '%s\n' Hilight "$selection" MenuHilight "$selection" HilightText "$selected" GrayText "$grey" \
+    HotTrackingColor "$link"
+}
 
 # The prefix is made once, by the first of the programs run in parallel.
 if [ ! -e "$WINEPREFIX/.ready" ]; then
@@ -93,6 +124,11 @@ if [ ! -e "$WINEPREFIX/.ready" ]; then
       "$wine" wineboot -i >/dev/null 2>&1 || true
       # Wine answers as Windows 7 unless told; the program needs Windows 10.
       "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || true
+      if [ -n "$high_contrast" ]; then
+        high_contrast_colours "$high_contrast" | while read -r name && read -r colour; do
+          "$wine" reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$colour" /f >/dev/null 2>&1 || true
+        done
+      fi
       wineserver -w 2>/dev/null || /usr/lib/wine/wineserver64 -w || true
       touch "$WINEPREFIX/.ready"
     fi

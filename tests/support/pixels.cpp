@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace pixels {
 
@@ -80,6 +81,56 @@ Ink inkOf(const QImage &image, const QRect &area) {
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (contrast(QColor::fromRgb(it.key()), ink.background) >= 3.0) ink.pixels += it.value();
     return ink;
+}
+
+Mark markBetween(const QImage &before, const QImage &after) {
+    Mark mark;
+    const QImage was = before.convertToFormat(QImage::Format_RGB32),
+                 now = after.convertToFormat(QImage::Format_RGB32);
+    if (was.size() != now.size()) return mark;
+    const auto changedAt = [&was, &now](int x, int y) { return was.pixel(x, y) != now.pixel(x, y); };
+    QHash<QRgb, int> around, under;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            if (changedAt(x, y)) {
+                ++mark.changed;
+                mark.bounds |= QRect(x, y, 1, 1);
+                ++under[was.pixel(x, y)];
+                continue;
+            }
+            bool touches = false;
+            for (int dy = -1; dy <= 1 && !touches; ++dy)
+                for (int dx = -1; dx <= 1 && !touches; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    touches =
+                        nx >= 0 && ny >= 0 && nx < now.width() && ny < now.height() && changedAt(nx, ny);
+                }
+            if (touches) ++around[now.pixel(x, y)];
+        }
+    if (mark.changed == 0) return mark;
+    const auto commonest = [](const QHash<QRgb, int> &counts) {
+        QRgb best = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                best = it.key();
+            }
+        return QColor::fromRgb(best);
+    };
+    mark.face = commonest(around.isEmpty() ? under : around);
+    QHash<QRgb, int> inks;
+    for (int y = mark.bounds.top(); y <= mark.bounds.bottom(); ++y)
+        for (int x = mark.bounds.left(); x <= mark.bounds.right(); ++x) {
+            const QColor old = QColor::fromRgb(was.pixel(x, y)), shown = QColor::fromRgb(now.pixel(x, y));
+            if (changedAt(x, y) && contrast(shown, old) >= 3.0 && contrast(shown, mark.face) >= 3.0) {
+                ++mark.standing;
+                ++inks[now.pixel(x, y)];
+            }
+        }
+    mark.ink = inks.isEmpty() ? mark.face : commonest(inks);
+    mark.contrast = contrast(mark.ink, mark.face);
+    return mark;
 }
 
 // Adwaita's dark colours.

@@ -22,6 +22,21 @@ struct Ink {
 };
 Ink inkOf(const QImage &image, const QRect &area);
 
+// What a state adds to a picture (a focus mark): the pixels that differ between the picture
+// without it and with it. The mark is the changed pixels that differ at 3:1 or more both from what
+// stood there before and from the face, the commonest colour of the unchanged pixels that touch
+// the changed ones (what stood under them, where the change covers the picture); a faint tint over
+// a text changes its pixels too, but none by that much. The ink is the mark's commonest colour. All
+// in the pictures' own pixels.
+struct Mark {
+    int changed = 0;
+    int standing = 0; // the changed pixels that make the mark
+    QRect bounds;     // of the changed pixels
+    QColor ink, face;
+    double contrast = 1.0;
+};
+Mark markBetween(const QImage &before, const QImage &after);
+
 // Two colours the same to within tolerance in each channel.
 bool near(const QColor &a, const QColor &b, int tolerance = 2);
 
