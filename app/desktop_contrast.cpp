@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 namespace desktop_contrast {
 
 Contrast ofGtkTheme(const QString &theme, bool preferDark) {
@@ -30,32 +33,41 @@ Contrast ofSettingsFile(const QString &path) {
 
 namespace {
 #ifndef Q_OS_WIN
-// One key of GNOME's settings, through its own tool (no shell), or empty where there is none.
-QString gnomeSetting(const QString &schema, const QString &key) {
+// Keys of GNOME's settings, through its own tool (no shell), each read by a process of its own at
+// the same time, so that start-up waits for one; empty where there is no tool or no answer.
+QStringList gnomeSettings(const QList<QStringList> &keys) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (tool.isEmpty()) return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("get"), schema, key}, QIODevice::ReadOnly);
-    if (!process.waitForFinished(2000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(500);
-        return {};
+    if (tool.isEmpty()) return QStringList(keys.size());
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList &key : keys) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(tool, QStringList{QStringLiteral("get")} + key, QIODevice::ReadOnly);
     }
-    QString value = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
-        value = value.mid(1, value.size() - 2);
-    return value;
+    QStringList values;
+    for (const auto &process : processes) {
+        if (!process->waitForFinished(2000) || process->exitStatus() != QProcess::NormalExit ||
+            process->exitCode() != 0) {
+            process->kill();
+            process->waitForFinished(500);
+            values << QString();
+            continue;
+        }
+        QString value = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
+            value = value.mid(1, value.size() - 2);
+        values << value;
+    }
+    return values;
 }
 
 Contrast ofGnome() {
-    const bool dark = gnomeSetting(QStringLiteral("org.gnome.desktop.interface"),
-                                   QStringLiteral("color-scheme")) == u"prefer-dark";
-    if (gnomeSetting(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast")) ==
-        u"true")
-        return dark ? Contrast::HighInverse : Contrast::High;
-    return ofGtkTheme(
-        gnomeSetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")), dark);
+    const QStringList values = gnomeSettings(
+        {{QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast")},
+         {QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")},
+         {QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}});
+    const bool dark = values[2] == u"prefer-dark";
+    if (values[0] == u"true") return dark ? Contrast::HighInverse : Contrast::High;
+    return ofGtkTheme(values[1], dark);
 }
 #endif
 } // namespace
