@@ -106,6 +106,14 @@ void focusAsked(QWidget *page, const QString &question) {
     }
 }
 
+QString questionText(const Question &question, Contexts contexts) {
+    const QString text = coreText(question.text, contexts);
+    if (question.named.empty()) return text;
+    QString named = coreText(question.named, contexts).trimmed();
+    if (named.endsWith(u':')) named.chop(1);
+    return text.arg(named.trimmed());
+}
+
 QString chosenListCaption(const QComboBox *list) {
     return list->count() > 0 ? list->itemText(0).trimmed() : QString();
 }
