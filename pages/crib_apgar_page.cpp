@@ -144,10 +144,13 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
     calculateApgarButton_->hide();
     protocol_ = new ProtocolActions(this, {resultLabel_});
 
-    QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
-    order << cribButton_ << apgarButton_;
+    // The screen's order: the mode and the APGAR minute, then the lists column by column, where the
+    // CRIB lists stand in two columns; the APGAR rows, whose reflexes list spans both, row by row.
+    QList<QWidget *> order{cribButton_, apgarButton_};
     order.append(QList<QWidget *>(minuteButtons_.begin(), minuteButtons_.end()));
-    order.append(QList<QWidget *>(apgarLists_.begin(), apgarLists_.end()));
+    order.append(QList<QWidget *>(cribLists_.begin(), cribLists_.end()));
+    for (std::size_t list : {0, 1, 2, 4, 3})
+        order << apgarLists_[list];
     order << calculateCribButton_ << calculateApgarButton_ << resultLabel_ << resetCribButton_
           << resetApgarButton_;
     looks::chainTabOrder(order);
