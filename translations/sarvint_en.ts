@@ -1566,6 +1566,18 @@ Check that it is in the program&apos;s folder!</translation>
         <translation>The protocol was not printed to the file.</translation>
     </message>
     <message>
+        <source>Протокол напечатан в файл: %1</source>
+        <translation>Protocol printed to the file: %1</translation>
+    </message>
+    <message>
+        <source>Протокол отправлен на принтер «%1»</source>
+        <translation>Protocol sent to the printer "%1"</translation>
+    </message>
+    <message>
+        <source>Протокол сохранен: %1</source>
+        <translation>Protocol saved: %1</translation>
+    </message>
+    <message>
         <source>Протокол не напечатан: принтер «%1» не принял задание.</source>
         <translation>The protocol was not printed: the printer &quot;%1&quot; did not take the job.</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "widgets/record_notice.h"
 
+#include "widgets/announcer.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -74,6 +76,13 @@ QString fitted(const QString &text, QWidget *parent) {
 void warn(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Warning, title(parent), QString(), QMessageBox::Ok, parent);
     prepare(box, parent, text);
+}
+
+void told(QWidget *parent, const QString &text) {
+    if (!parent) return;
+    // Beside the control that has the focus once the file dialog has gone.
+    QWidget *focus = parent->window()->focusWidget();
+    announceChange(focus ? focus : parent, text);
 }
 
 bool ask(QWidget *parent, const QString &text) {

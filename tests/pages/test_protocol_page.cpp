@@ -12,6 +12,7 @@
 #include "scores/registry.h"
 #include "support/pixels.h"
 #include "support/user_actions.h"
+#include "widgets/announcer.h"
 #include "widgets/protocol_sheet.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
@@ -966,8 +967,13 @@ private Q_SLOTS:
                 },
                 [&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
         };
+        // Nothing on the screen says the file was written: a screen reader is told, with its name.
+        QAccessible::setActive(true);
         save(path);
+        const QString told = shownAnnouncement(host->window());
+        QAccessible::setActive(false);
         QVERIFY(QFile::exists(path));
+        QCOMPARE(told, u"Протокол сохранен: первый.pdf"_s);
         save({});
         QCOMPARE(offered.size(), 2);
         const QString dated = u"Протокол CRIB "_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s);
