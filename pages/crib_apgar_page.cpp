@@ -123,10 +123,13 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
             looks::radioButton(minuteRow, name.toLatin1().constData(), {104 + int(i) * 64, 4, 60, 17},
                                QCoreApplication::translate("crib_apgar_page", "%1 мин")
                                    .arg(QString::fromLatin1(apgar::kMinutes[i])));
-        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
         minutes->addButton(minuteButtons_[i]);
     }
+    // The caption labels the first button, which a reader says with it; the others name it in
+    // their description (a label and a description alike would say it twice).
     minuteCaption->setBuddy(minuteButtons_[0]);
+    for (std::size_t i = 1; i < minuteButtons_.size(); ++i)
+        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
     minuteButtons_[0]->setChecked(true);
     apgarPanel_->hide();
     apgarPanel_->setEnabled(false);

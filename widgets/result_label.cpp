@@ -135,9 +135,10 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
         Q_EMIT contextMenuOpening(menu);
     }
     event->accept();
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty();
+    if (fromKeyboard) announceMenu(this, menu, QCoreApplication::translate("result_label", "Меню результата"));
     menu->popup(event->globalPos());
     // Opened from the keyboard, its first command is highlighted: a screen reader hears the menu
     // open with it, and Enter takes it, as in the lists' unit menu.
-    if (event->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty())
-        menu->setActiveAction(menu->actions().constFirst());
+    if (fromKeyboard) menu->setActiveAction(menu->actions().constFirst());
 }

@@ -306,6 +306,18 @@ void ValueEntry::showTip(const QString &text) {
     }
     tip_->move(at);
     tip_->show();
+    if (!speak_) {
+        speak_ = new QTimer(this);
+        speak_->setSingleShot(true);
+        speak_->setInterval(kSpeakAfter);
+        connect(speak_, &QTimer::timeout, this, &ValueEntry::speakTip);
+    }
+    speak_->start();
+}
+
+void ValueEntry::speakTip() {
+    if (!tip_ || !tip_->isVisible()) return;
+    const QString shown = tip_->text();
     tip_->announce();
     // A screen reader hears the tip as the list's description while it shows.
     if (!describing_) {
@@ -320,6 +332,7 @@ void ValueEntry::showTip(const QString &text) {
 }
 
 void ValueEntry::hideTip() {
+    if (speak_) speak_->stop();
     if (tip_) tip_->hide();
     if (!describing_) return;
     describing_ = false;
