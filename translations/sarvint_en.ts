@@ -1567,15 +1567,15 @@ Check that it is in the program&apos;s folder!</translation>
     </message>
     <message>
         <source>Протокол напечатан в файл: %1</source>
-        <translation>Protocol printed to the file: %1</translation>
+        <translation>Score report printed to the file: %1</translation>
     </message>
     <message>
         <source>Протокол отправлен на принтер «%1»</source>
-        <translation>Protocol sent to the printer "%1"</translation>
+        <translation>Score report sent to the printer "%1"</translation>
     </message>
     <message>
         <source>Протокол сохранен: %1</source>
-        <translation>Protocol saved: %1</translation>
+        <translation>Score report saved: %1</translation>
     </message>
     <message>
         <source>Протокол не напечатан: принтер «%1» не принял задание.</source>
@@ -3334,6 +3334,10 @@ cannot be written).</translation>
         <source>результат не соответствует вводу — нажмите «Расчет»</source>
         <translation>the result does not match the input — press Calculate</translation>
     </message>
+    <message>
+        <source>Меню результата</source>
+        <translation>Result menu</translation>
+    </message>
 </context>
 <context>
     <name>spoken_form</name>
@@ -3393,6 +3397,13 @@ cannot be written).</translation>
             <numerusform>point</numerusform>
             <numerusform>points</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>accessible_roles</name>
+    <message>
+        <source>не выбрано</source>
+        <translation>not chosen</translation>
     </message>
 </context>
 </TS>

@@ -615,14 +615,26 @@ private Q_SLOTS:
     }
 
     // On Linux a reader speaks a labelled list by its label and its text: a pick list's text is
-    // its current item, and its drop-down opens by the reader's action as by the keyboard.
+    // its current item («не выбрано» at its title, which the label says), and its drop-down opens
+    // by the reader's action as by the keyboard. A list named by its item alone has no text, which
+    // would say the item twice.
     void pickListTellsItsItemAsText() {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
         QSKIP("the text serves the AT-SPI bridge");
 #endif
         auto form = shownMainWindow();
         QVERIFY(form);
+        QAccessible::setActive(true); // a reader listens: the lists' labels are made
+        const auto textOf = [](QWidget *list) {
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(list)->textInterface();
+            return text ? text->text(0, text->characterCount()) : u"<no text>"_s;
+        };
         auto *pulse = control<QComboBox>(form.get(), "ComboBox1");
+        QCOMPARE(textOf(pulse), u"не выбрано"_s);
+        auto *weight = control<QComboBox>(form.get(), "ComboBox24");
+        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Name), u"более 1350"_s);
+        QCOMPARE(textOf(weight), u"<no text>"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Description), QString());
         QVERIFY(ui::choose(pulse, 3));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pulse);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
@@ -643,6 +655,7 @@ private Q_SLOTS:
         QVERIFY(iface->state().expanded);
         iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!pulse->view()->isVisible());
+        QAccessible::setActive(false);
     }
 
     // A screen reader on Linux speaks a list by its current item: what it is comes from the
