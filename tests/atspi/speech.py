@@ -8,9 +8,11 @@ expects (and then until it falls quiet); it fails naming the step and what was s
 The path, in Russian and then in English: every tab, named as Ctrl+Tab brings it, the first list
 of each with its caption and item, an arrow's new item (ranges and bounds as they are said), a
 typed value's tip and the item Enter chooses, a list emptied by another of its group, a question
-and the list it leaves the focus at, a reset, a result gone out of date, the APGAR mode with the
-CRIB lists under it out of reach, the radio items with their state, the results after "Расчет",
-and the about window closed by Esc. Prints what Orca said at each step and the time taken.
+and the list it leaves the focus at, a heading chosen for a diagnosis, a reset, a result gone out
+of date, the result's menu, the protocol saved as PDF and a save that fails, the mode first on
+the tabs that have one, the APGAR mode with the CRIB lists under it out of reach, the radio items
+with their state, the results after "Расчет", and the about window closed by Esc; where a step
+names texts said once, a second utterance of one fails it. Prints what Orca said at each step and the time taken.
 
 Usage: speech.py PROGRAM LOG WORK_FOLDER [LANGUAGE...]   (ru and en unless named)
 """
@@ -243,6 +245,13 @@ def path_through_every_tab(run, english):
     name = say("savedru", "saveden")
     step("a name typed, Enter: the protocol saved, with its name", ["ctrl+a"] + list(name) + ["Return"],
          [say("Протокол сохранен: ", "Score report saved: ") + name + ".pdf"])
+    # A name in a folder that is not there: the warning is read with its cause, then the dialog again.
+    step("Ctrl+S again", ["ctrl+s"], [say("Сохранить протокол", "Save")])
+    step("a name in a missing folder: the warning read, with its cause",
+         ["ctrl+a"] + list("nofolder") + ["slash", "x", "Return"],
+         [say("Протокол не сохранен.", "The protocol was not saved."), say("не найдена", "does not exist")])
+    step("OK: the file dialog again", ["Return"], [say("Сохранить протокол", "Save")])
+    step("Esc: the dialog closed, at the result again", ["Escape"], [say("индекс оценки по шкале CRIB", "CRIB score")])
     step("back to the last CRIB list", ["shift+Tab"] * 2, ["combo box"])
     step("Down: the result is said to be out of date", ["Down"],
          [say("результат не соответствует вводу", "the result does not match the input")])
