@@ -1976,6 +1976,10 @@ The system says: %3</translation>
         <source>Единицы: %1</source>
         <translation>Units: %1</translation>
     </message>
+    <message>
+        <source>Меню единиц: %1</source>
+        <translation>Unit menu: %1</translation>
+    </message>
 </context>
 <context>
     <name>value_lists</name>

@@ -2,7 +2,9 @@
 
 #include "widgets/announcer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <QWidget>
 
 namespace notice {
@@ -47,9 +50,24 @@ QStringList brokenWord(const QString &word, const QFontMetrics &metrics, int wid
     return pieces;
 }
 
+// Right after the file dialog closes, its window is given back to the program's window: the box
+// opens once that is done, so that a screen reader, which takes the window changes in turn, reads
+// the box as it opens rather than only its button.
+void waitForTheWindow(QWidget *parent) {
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 300) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+}
+
 int prepare(QMessageBox &box, QWidget *parent, const QString &text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(fitted(text, parent));
+    waitForTheWindow(parent);
     return box.exec();
 }
 

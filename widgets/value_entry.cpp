@@ -1,6 +1,7 @@
 #include "widgets/value_entry.h"
 
 #include "widgets/accessible_roles.h"
+#include "widgets/announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -358,6 +359,8 @@ void ValueEntry::showMenu(const QPoint &globalPos, bool fromKeyboard) {
             connect(action, &QAction::triggered, this, [this, i] { setUnit(i); });
         }
     }
+    if (fromKeyboard)
+        announceMenu(list_, menu_, QCoreApplication::translate("value_entry", "Меню единиц: %1").arg(list_->accessibleName()));
     menu_->popup(globalPos);
     // From the keyboard the current unit is highlighted, so that Down goes to the other one.
     if (fromKeyboard) menu_->setActiveAction(unitGroup_->checkedAction());

@@ -200,6 +200,17 @@ def path_through_every_tab(run, english):
     step("Enter: the item chosen", ["Return"], [say("от 120 до 139", "120 to 139")])
     step("Shift+Tab back: the list with its caption and item", ["Tab", "shift+Tab"],
          [say("Пульс", "Heart rate"), say("от 120 до 139", "120 to 139")])
+    # Another unit from the list's menu renames its caption, which is heard as the menu closes.
+    step("to the creatinine list", ["Tab"] * 8, [say("Креатинин", "Creatinine"), "combo box"])
+    before = [u for u in run.transcript[-1][2] if "combo box" in u][-1]
+    step("the menu key: the unit menu, named as it opens, at the unit in use", ["shift+F10"],
+         [say("Меню единиц", "Unit menu"), say("Единицы", "Units"), "checked"])
+    step("Down, Enter: the other unit, the list's caption renamed", ["Down", "Return"],
+         [say("Креатинин", "Creatinine"), "combo box"])
+    after = [u for u in run.transcript[-1][2] if "combo box" in u][-1]
+    if after == before:
+        sys.exit(f"FAIL: the caption after another unit is {after!r}, as before")
+    step("back to the pulse list", ["shift+Tab"] * 8, [say("Пульс", "Heart rate"), "combo box"])
     # One of two lists counts: choosing A-aDO2 empties PaO2, which is said.
     step("to the PaO2 list", ["Tab"] * 4, [say("Ра кислор. мм рт. ст.", "PaO2 mm Hg"), "combo box"])
     step("Down: PaO2 chosen", ["Down"], [say("не более 49", "49 or less")])

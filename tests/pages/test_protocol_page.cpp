@@ -913,9 +913,15 @@ private Q_SLOTS:
         auto *label = host->control<ResultLabel>("Label3");
         QContextMenuEvent event(QContextMenuEvent::Keyboard, label->rect().center(),
                                 label->mapToGlobal(label->rect().center()));
+        // Opened from the keyboard, the menu is named to a screen reader as it opens.
+        QAccessible::setActive(true);
         QApplication::sendEvent(label, &event);
+        const QString told = shownAnnouncement(host->window());
+        QAccessible::setActive(false);
+        QCOMPARE(told, u"Меню результата"_s);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        QCOMPARE(menu->accessibleName(), told);
         QStringList keys;
         QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(shown);
