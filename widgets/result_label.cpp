@@ -28,6 +28,15 @@ ResultLabel::ResultLabel(QWidget *parent, const QString &caption) : QLabel(paren
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setText(caption);
+    // A screen reader that enters the tab reads the labels that label nothing as its context, and
+    // the result label again as the focus lands on it: an empty hidden label labels it, so that
+    // it is read once, as the control it is.
+    if (parent) {
+        auto *relation = new QLabel(parent);
+        relation->setObjectName(QStringLiteral("ResultLabelRelation"));
+        relation->hide();
+        relation->setBuddy(this);
+    }
 }
 
 void ResultLabel::setText(const QString &caption) {

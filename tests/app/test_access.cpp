@@ -439,6 +439,9 @@ private Q_SLOTS:
         QAccessible::setActive(false);
         QCOMPARE(spoken, saps->text() + u"; "_s + glasgow->text());
         QVERIFY(saps->hasFocus());
+        // Labelled, by an empty label: a reader entering the tab does not read it as loose text
+        // besides reading it as the focus.
+        QCOMPARE(ui::labelledBy(saps), QStringList{QString()});
         QCOMPARE(copied, u"Протокол скопирован"_s);
         // A new caption is read as it is written.
         QVERIFY(ui::click(control<QWidget>(form.get(), "BitBtn8")).isEmpty());

@@ -255,7 +255,8 @@ def path_through_every_tab(run, english):
     step("Ctrl+S: the file dialog", ["ctrl+s"], [say("Сохранить протокол", "Save")])
     name = say("savedru", "saveden")
     step("a name typed, Enter: the protocol saved, with its name", ["ctrl+a"] + list(name) + ["Return"],
-         [say("Протокол сохранен: ", "Score report saved: ") + name + ".pdf"])
+         [say("Протокол сохранен: ", "Score report saved: ") + name + ".pdf"],
+         once=[say("индекс оценки по шкале CRIB", "CRIB score")])
     # A name in a folder that is not there: the warning is read with its cause, then the dialog again.
     step("Ctrl+S again", ["ctrl+s"], [say("Сохранить протокол", "Save")])
     step("a name in a missing folder: the warning read, with its cause",
@@ -309,7 +310,8 @@ def path_through_every_tab(run, english):
 
     # The about window: opened from the keyboard, closed by Esc.
     step("Ctrl+F1: the about window", ["ctrl+F1"], [say("о программе", "About")])
-    step("Esc closes it", ["Escape"], [say(WINDOW_TITLE, WINDOW_TITLE_EN)])
+    step("Esc closes it: at the result again, said once", ["Escape"], [say(WINDOW_TITLE, WINDOW_TITLE_EN)],
+         once=[say("Оценка ребенка по шкале Глазго", "Paediatric Glasgow score")])
 
 
     # SOFA: a list heard by the caption beside it, a typed ratio's tip, the item Enter chooses.
