@@ -52,7 +52,7 @@ QListWidget *diagnosisList(QWidget *group, const char *name, const apache3::Diag
     // The questions of no row and of a heading row lead back to the list.
     QStringList questions{pages::coreText(list.noRowQuestion, kTexts)};
     for (const apache3::DiagnosisRow &row : list.rows)
-        if (row.isHeader()) questions << pages::coreText(row.headerQuestion, kTexts);
+        if (row.isHeader()) questions << pages::questionText({apache3::kHeadingQuestion, row.text}, kTexts);
     pages::asks(box, questions);
     return box;
 }

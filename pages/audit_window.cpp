@@ -1,5 +1,7 @@
 #include "pages/audit_window.h"
 
+#include "widgets/record_notice.h"
+
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -389,9 +390,10 @@ void AuditWindow::chooseReport() {
         const QString failure = saveReportTo(path);
         if (failure.isEmpty()) {
             status_->setText(QCoreApplication::translate("audit_window", "Отчёт сохранён: %1, рядом — HTML и JSON").arg(QDir::toNativeSeparators(path)));
+            notice::told(this, status_->text());
             return;
         }
-        QMessageBox::warning(this, windowTitle(), failure);
+        notice::warn(this, failure);
     }
 }
 
@@ -402,15 +404,16 @@ void AuditWindow::chooseRows() {
         const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("audit_window", "Сохранить строки"), offered, QCoreApplication::translate("audit_window", "Таблица CSV (*.csv)"));
         if (path.isEmpty()) return;
         if (QFileInfo(path).canonicalFilePath() == QFileInfo(file_).canonicalFilePath()) {
-            QMessageBox::warning(this, windowTitle(), QCoreApplication::translate("audit_window", "Это входной файл: выберите другое имя."));
+            notice::warn(this, QCoreApplication::translate("audit_window", "Это входной файл: выберите другое имя."));
             continue;
         }
         const QString failure = saveRowsTo(path);
         if (failure.isEmpty()) {
             status_->setText(QCoreApplication::translate("audit_window", "Строки сохранены: %1").arg(QDir::toNativeSeparators(path)));
+            notice::told(this, status_->text());
             return;
         }
-        QMessageBox::warning(this, windowTitle(), failure);
+        notice::warn(this, failure);
     }
 }
 

@@ -123,10 +123,13 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
             looks::radioButton(minuteRow, name.toLatin1().constData(), {104 + int(i) * 64, 4, 60, 17},
                                QCoreApplication::translate("crib_apgar_page", "%1 мин")
                                    .arg(QString::fromLatin1(apgar::kMinutes[i])));
-        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
         minutes->addButton(minuteButtons_[i]);
     }
+    // The caption labels the first button, which a reader says with it; the others name it in
+    // their description (a label and a description alike would say it twice).
     minuteCaption->setBuddy(minuteButtons_[0]);
+    for (std::size_t i = 1; i < minuteButtons_.size(); ++i)
+        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
     minuteButtons_[0]->setChecked(true);
     apgarPanel_->hide();
     apgarPanel_->setEnabled(false);
@@ -144,10 +147,13 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
     calculateApgarButton_->hide();
     protocol_ = new ProtocolActions(this, {resultLabel_});
 
-    QList<QWidget *> order(cribLists_.begin(), cribLists_.end());
-    order << cribButton_ << apgarButton_;
+    // The screen's order: the mode and the APGAR minute, then the lists column by column, where the
+    // CRIB lists stand in two columns; the APGAR rows, whose reflexes list spans both, row by row.
+    QList<QWidget *> order{cribButton_, apgarButton_};
     order.append(QList<QWidget *>(minuteButtons_.begin(), minuteButtons_.end()));
-    order.append(QList<QWidget *>(apgarLists_.begin(), apgarLists_.end()));
+    order.append(QList<QWidget *>(cribLists_.begin(), cribLists_.end()));
+    for (std::size_t list : {0, 1, 2, 4, 3})
+        order << apgarLists_[list];
     order << calculateCribButton_ << calculateApgarButton_ << resultLabel_ << resetCribButton_
           << resetApgarButton_;
     looks::chainTabOrder(order);

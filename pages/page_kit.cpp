@@ -1,5 +1,6 @@
 #include "pages/page_kit.h"
 
+#include "widgets/accessible_roles.h"
 #include "widgets/announcer.h"
 #include "widgets/spoken_form.h"
 
@@ -77,7 +78,10 @@ const char *const kQuestionProperty = "question";
 QComboBox *pickList(QWidget *parent, const char *name, looks::Rect rect, const PickList &list,
                     Contexts contexts) {
     QComboBox *combo = looks::pickList(parent, name, rect, itemTexts(list, contexts));
-    if (list.titled) asks(combo, {pages::coreText(list.notChosen().text, contexts)});
+    if (list.titled) {
+        asks(combo, {pages::coreText(list.notChosen().text, contexts)});
+        markTitled(combo);
+    }
     const QString caption = pages::coreText(list.caption, contexts);
     const QString spoken = spokenForm(caption);
     combo->setAccessibleName(spoken);
@@ -104,6 +108,14 @@ void focusAsked(QWidget *page, const QString &question) {
         widget->setFocus(Qt::OtherFocusReason);
         return;
     }
+}
+
+QString questionText(const Question &question, Contexts contexts) {
+    const QString text = coreText(question.text, contexts);
+    if (question.named.empty()) return text;
+    QString named = coreText(question.named, contexts).trimmed();
+    if (named.endsWith(u':')) named.chop(1);
+    return text.arg(named.trimmed());
 }
 
 QString chosenListCaption(const QComboBox *list) {

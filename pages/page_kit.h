@@ -53,12 +53,16 @@ inline QString wholeNumber(int value) {
 void asks(QWidget *input, const QStringList &questions);
 void focusAsked(QWidget *page, const QString &question);
 
+// A question's text as it is shown: translated, with what it names (a heading, without the colon
+// that ends it in its list) in place of its "%1".
+QString questionText(const Question &question, Contexts contexts = {});
+
 // The result of an outcome, or nothing after its question was asked. A copy, so that a caller
 // may pass the outcome of a call straight in.
 template <class Result>
 std::optional<Result> resultOrAsk(QWidget *page, const Outcome<Result> &outcome, Contexts contexts = {}) {
     if (const auto *question = std::get_if<Question>(&outcome)) {
-        const QString asked = pages::coreText(question->text, contexts);
+        const QString asked = questionText(*question, contexts);
         showQuestion(page, asked);
         focusAsked(page, asked);
         return std::nullopt;

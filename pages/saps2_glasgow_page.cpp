@@ -104,12 +104,13 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : ScorePage(parent) {
     resetGlasgowButton_->hide();
     protocol_ = new ProtocolActions(this, {sapsLabel_, glasgowLabel_});
 
-    QList<QWidget *> order;
+    // The mode first, as it stands above the lists.
+    QList<QWidget *> order{sapsModeButton_, glasgowModeButton_};
     for (QComboBox *list : sapsLists())
         order << list;
     for (QComboBox *list : glasgowLists())
         order << list;
-    order << sapsModeButton_ << glasgowModeButton_ << calculateSapsButton_ << calculateGlasgowButton_
+    order << calculateSapsButton_ << calculateGlasgowButton_
           << sapsLabel_ << glasgowLabel_ << resetSapsButton_ << resetGlasgowButton_;
     looks::chainTabOrder(order);
 

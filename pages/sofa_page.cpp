@@ -371,6 +371,8 @@ SofaPage::SofaPage(QWidget *parent) : ScorePage(parent) {
     buttons->addStretch(1);
     bottomLayout->addLayout(buttons);
     protocol_ = new ProtocolActions(this, {organsLabel_, verdictLabel_});
+    // As on every tab: «Расчет», the result it writes, «Сброс».
+    looks::chainTabOrder({calculateButton_, organsLabel_, verdictLabel_, resetButton_});
 
     connect(calculateButton_, &QPushButton::clicked, this, &SofaPage::onCalculate);
     connect(resetButton_, &QPushButton::clicked, this, &SofaPage::onReset);

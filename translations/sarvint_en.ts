@@ -230,16 +230,16 @@ If such work interests you, you are welcome to the
         <translation>Neurological status?</translation>
     </message>
     <message>
-        <source>чсс?</source>
-        <translation>heart rate?</translation>
+        <source>Пульс?</source>
+        <translation>Heart rate?</translation>
     </message>
     <message>
-        <source>АД?</source>
-        <translation>blood pressure?</translation>
+        <source>Среднее АД?</source>
+        <translation>Mean arterial pressure?</translation>
     </message>
     <message>
-        <source>температура?</source>
-        <translation>temperature?</translation>
+        <source>Температура?</source>
+        <translation>Temperature?</translation>
     </message>
     <message>
         <source>Температура в Цельсиях</source>
@@ -250,8 +250,8 @@ If such work interests you, you are welcome to the
         <translation>respiratory rate?</translation>
     </message>
     <message>
-        <source>кислорода?</source>
-        <translation>oxygenation?</translation>
+        <source>Ра кислорода или АаРО2?</source>
+        <translation>PaO2 or A-aDO2?</translation>
     </message>
     <message>
         <source>Ра О2 мм.рт.ст.</source>
@@ -262,43 +262,43 @@ If such work interests you, you are welcome to the
         <translation>A-aDO2: ventilated with FiO2 &gt;= 0.5</translation>
     </message>
     <message>
-        <source>гематокрит?</source>
-        <translation>haematocrit?</translation>
+        <source>Гематокрит?</source>
+        <translation>Haematocrit?</translation>
     </message>
     <message>
-        <source>количество мочи?</source>
-        <translation>urine output?</translation>
+        <source>Диурез?</source>
+        <translation>Urine output?</translation>
     </message>
     <message>
-        <source>количество лейкоцитов?</source>
-        <translation>white cell count?</translation>
+        <source>Лейкоциты?</source>
+        <translation>WBC?</translation>
     </message>
     <message>
-        <source>определитесь с креатинином!</source>
+        <source>Креатинин?</source>
         <translation>Creatinine?</translation>
     </message>
     <message>
-        <source>азот мочевины?</source>
-        <translation>BUN?</translation>
+        <source>Азот мочевины или мочевина?</source>
+        <translation>BUN or urea?</translation>
     </message>
     <message>
-        <source>количество Na?</source>
-        <translation>sodium?</translation>
+        <source>Na?</source>
+        <translation>Sodium?</translation>
     </message>
     <message>
-        <source>альбумин?</source>
-        <translation>albumin?</translation>
+        <source>Альбумин?</source>
+        <translation>Albumin?</translation>
     </message>
     <message>
-        <source>билирубин?</source>
-        <translation>bilirubin?</translation>
+        <source>Билирубин?</source>
+        <translation>Bilirubin?</translation>
     </message>
     <message>
-        <source>количество глюкозы?</source>
-        <translation>glucose?</translation>
+        <source>Глюкоза?</source>
+        <translation>Glucose?</translation>
     </message>
     <message>
-        <source>количество рСО2?</source>
+        <source>pCO2?</source>
         <translation>pCO2?</translation>
     </message>
     <message>
@@ -306,7 +306,7 @@ If such work interests you, you are welcome to the
         <translation>pCO2</translation>
     </message>
     <message>
-        <source>оцените pH?</source>
+        <source>pH?</source>
         <translation>pH?</translation>
     </message>
     <message>
@@ -314,11 +314,11 @@ If such work interests you, you are welcome to the
         <translation>pH</translation>
     </message>
     <message>
-        <source>Оцените возраст?</source>
+        <source>Возраст?</source>
         <translation>Age?</translation>
     </message>
     <message>
-        <source>Оцените наличие хронической патологии!</source>
+        <source>Хроническая патология?</source>
         <translation>Chronic disease?</translation>
     </message>
     <message>
@@ -358,8 +358,8 @@ If such work interests you, you are welcome to the
         <translation>CARDIOVASCULAR:</translation>
     </message>
     <message>
-        <source>вы не сделали выбор!</source>
-        <translation>Which diagnosis?</translation>
+        <source>Выберите диагноз в списке неоперированных больных</source>
+        <translation>Choose a diagnosis in the list of non-operative patients</translation>
     </message>
     <message>
         <source>Аневризма аорты</source>
@@ -402,8 +402,12 @@ If such work interests you, you are welcome to the
         <translation>RESPIRATORY:</translation>
     </message>
     <message>
-        <source>сделайте выбор!</source>
-        <translation>Which diagnosis?</translation>
+        <source>Выберите диагноз в списке оперированных больных</source>
+        <translation>Choose a diagnosis in the list of operative patients</translation>
+    </message>
+    <message>
+        <source>Выберите диагноз под заголовком «%1»</source>
+        <translation>Choose a diagnosis under the heading "%1"</translation>
     </message>
     <message>
         <source>Паразитарная пневмония</source>
@@ -1091,7 +1095,7 @@ If such work interests you, you are welcome to the
         <translation>Verbal response</translation>
     </message>
     <message>
-        <source>вначале оцените открытие глаз!</source>
+        <source>оцените открывание глаз!</source>
         <translation>Eye opening?</translation>
     </message>
     <message>
@@ -1562,6 +1566,18 @@ Check that it is in the program&apos;s folder!</translation>
         <translation>The protocol was not printed to the file.</translation>
     </message>
     <message>
+        <source>Протокол напечатан в файл: %1</source>
+        <translation>Score report printed to the file: %1</translation>
+    </message>
+    <message>
+        <source>Протокол отправлен на принтер «%1»</source>
+        <translation>Score report sent to the printer "%1"</translation>
+    </message>
+    <message>
+        <source>Протокол сохранен: %1</source>
+        <translation>Score report saved: %1</translation>
+    </message>
+    <message>
         <source>Протокол не напечатан: принтер «%1» не принял задание.</source>
         <translation>The protocol was not printed: the printer &quot;%1&quot; did not take the job.</translation>
     </message>
@@ -1816,7 +1832,7 @@ The system says: %3</translation>
         <translation>Age</translation>
     </message>
     <message>
-        <source>выбирете возраст</source>
+        <source>возраст?</source>
         <translation>Age?</translation>
     </message>
     <message>
@@ -1959,6 +1975,10 @@ The system says: %3</translation>
     <message>
         <source>Единицы: %1</source>
         <translation>Units: %1</translation>
+    </message>
+    <message>
+        <source>Меню единиц: %1</source>
+        <translation>Unit menu: %1</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +3338,10 @@ cannot be written).</translation>
         <source>результат не соответствует вводу — нажмите «Расчет»</source>
         <translation>the result does not match the input — press Calculate</translation>
     </message>
+    <message>
+        <source>Меню результата</source>
+        <translation>Result menu</translation>
+    </message>
 </context>
 <context>
     <name>spoken_form</name>
@@ -3377,6 +3401,13 @@ cannot be written).</translation>
             <numerusform>point</numerusform>
             <numerusform>points</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>accessible_roles</name>
+    <message>
+        <source>не выбрано</source>
+        <translation>not chosen</translation>
     </message>
 </context>
 </TS>

@@ -7,11 +7,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 const char *const kPanelProperty = "sarvintPanel";
+const char *const kTitledProperty = "sarvintTitled";
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
@@ -31,7 +36,10 @@ public:
     explicit PickListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        // A list that no label names is named by its item already: the item again as its text
+        // would be said twice.
+        if (type == QAccessible::TextInterface)
+            return namedByLabel() ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -51,6 +59,8 @@ public:
             text = said();
         else if (kind == QAccessible::Accelerator)
             text = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        else if (kind == QAccessible::Description && sayingItsGroup())
+            return {}; // the group's title, just said as the focus entered it
         return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
     }
     QAccessible::State state() const override {
@@ -96,7 +106,23 @@ public:
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-    QString said() const { return spokenForm(list()->currentText()); }
+    // At a titled list's title a reader hears that nothing is chosen: the title is the list's
+    // name, which it has just said.
+    QString said() const {
+        if (list()->currentIndex() == 0 && list()->property(kTitledProperty).toBool())
+            return QCoreApplication::translate("accessible_roles", "не выбрано");
+        return spokenForm(list()->currentText());
+    }
+    bool namedByLabel() const {
+        const auto labels = relations(QAccessible::Label);
+        return std::any_of(labels.begin(), labels.end(),
+                           [](const auto &label) { return label.first->role() == QAccessible::StaticText; });
+    }
+    // The list alone in a group named as its description says.
+    bool sayingItsGroup() const {
+        const auto *group = qobject_cast<const QGroupBox *>(list()->parentWidget());
+        return group && spokenForm(group->title().trimmed()) == list()->accessibleDescription();
+    }
 };
 #endif
 
@@ -131,6 +157,10 @@ void installAccessibleRoles() {
     installed = true;
     QAccessible::installFactory(roleOf);
     listenForReaders();
+}
+
+void markTitled(QComboBox *list) {
+    list->setProperty(kTitledProperty, true);
 }
 
 void exposeAsPanel(QWidget *container) {

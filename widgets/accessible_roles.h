@@ -16,6 +16,10 @@ class QComboBox;
 // Install once the QApplication exists: factories installed later are asked first.
 void installAccessibleRoles();
 
+// A list whose item 0 is its title, which means that nothing is chosen yet: a reader hears
+// «не выбрано» for it after the list's name, not the title a second time.
+void markTitled(QComboBox *list);
+
 // A plain container that a screen reader names as a panel when the focus enters it (a tab's page,
 // named by its tab); Qt exposes a plain widget as a filler, which readers pass over.
 void exposeAsPanel(QWidget *container);

@@ -4,6 +4,7 @@
 #include "widgets/form_looks.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -79,6 +80,11 @@ void announceChange(QWidget *near, const QString &text, Announced who) {
     notice->raise();
     notice->announce();
     notice->findChild<QTimer *>(QStringLiteral("AnnouncementTimer"))->start();
+}
+
+void announceMenu(QWidget *owner, QMenu *menu, const QString &name) {
+    menu->setAccessibleName(name);
+    announceChange(owner, name);
 }
 
 QString shownAnnouncement(const QWidget *window) {

@@ -340,7 +340,11 @@ void print(QWidget *parent, const ProtocolSheet &sheet) {
         // Printing to a file is saving: whole or not at all, the older file kept on failure.
         const QString path = printer.outputFileName();
         const safe_file::Outcome outcome = safe_file::write(path, pdfOf(sheet, printer.pageLayout()));
-        if (!outcome.ok()) notice::warn(parent, notPrintedToFile(outcome, path));
+        if (!outcome.ok())
+            notice::warn(parent, notPrintedToFile(outcome, path));
+        else
+            notice::told(parent, QCoreApplication::translate("protocol_sheet", "Протокол напечатан в файл: %1")
+                                     .arg(QFileInfo(path).fileName()));
         return;
     }
     const auto doc = document(sheet);
@@ -349,6 +353,9 @@ void print(QWidget *parent, const ProtocolSheet &sheet) {
     if (printer.printerState() == QPrinter::Error)
         notice::warn(parent, QCoreApplication::translate(
                                  "protocol_sheet", "Протокол не напечатан: принтер «%1» не принял задание.")
+                                 .arg(printer.printerName()));
+    else
+        notice::told(parent, QCoreApplication::translate("protocol_sheet", "Протокол отправлен на принтер «%1»")
                                  .arg(printer.printerName()));
 }
 
@@ -383,6 +390,8 @@ void savePdf(QWidget *parent, const ProtocolSheet &sheet) {
         const QString failure = writePdf(sheet, path);
         if (failure.isEmpty()) {
             lastFolder() = QFileInfo(path).absolutePath();
+            notice::told(parent, QCoreApplication::translate("protocol_sheet", "Протокол сохранен: %1")
+                                     .arg(QFileInfo(path).fileName()));
             return;
         }
         notice::warn(parent, failure);

@@ -1,6 +1,10 @@
 #include "widgets/record_notice.h"
 
+#include "widgets/announcer.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -8,6 +12,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <QWidget>
 
 namespace notice {
@@ -45,9 +50,24 @@ QStringList brokenWord(const QString &word, const QFontMetrics &metrics, int wid
     return pieces;
 }
 
+// Right after the file dialog closes, its window is given back to the program's window: the box
+// opens once that is done, so that a screen reader, which takes the window changes in turn, reads
+// the box as it opens rather than only its button.
+void waitForTheWindow(QWidget *parent) {
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 300) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+}
+
 int prepare(QMessageBox &box, QWidget *parent, const QString &text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(fitted(text, parent));
+    waitForTheWindow(parent);
     return box.exec();
 }
 
@@ -74,6 +94,13 @@ QString fitted(const QString &text, QWidget *parent) {
 void warn(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Warning, title(parent), QString(), QMessageBox::Ok, parent);
     prepare(box, parent, text);
+}
+
+void told(QWidget *parent, const QString &text) {
+    if (!parent) return;
+    // Beside the control that has the focus once the file dialog has gone.
+    QWidget *focus = parent->window()->focusWidget();
+    announceChange(focus ? focus : parent, text);
 }
 
 bool ask(QWidget *parent, const QString &text) {

@@ -10,6 +10,8 @@ namespace notice {
 
 // A failure the user must read before going on.
 void warn(QWidget *parent, const QString &text);
+// A record written, which shows nothing on the screen: a screen reader is told at once.
+void told(QWidget *parent, const QString &text);
 // A question answered yes or no; no is the default, so that Enter destroys nothing.
 bool ask(QWidget *parent, const QString &text);
 // A choice between doing what a button names and cancelling; true for the button.

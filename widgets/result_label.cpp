@@ -28,6 +28,15 @@ ResultLabel::ResultLabel(QWidget *parent, const QString &caption) : QLabel(paren
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setText(caption);
+    // A screen reader that enters the tab reads the labels that label nothing as its context, and
+    // the result label again as the focus lands on it: an empty hidden label labels it, so that
+    // it is read once, as the control it is.
+    if (parent) {
+        auto *relation = new QLabel(parent);
+        relation->setObjectName(QStringLiteral("ResultLabelRelation"));
+        relation->hide();
+        relation->setBuddy(this);
+    }
 }
 
 void ResultLabel::setText(const QString &caption) {
@@ -135,9 +144,10 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
         Q_EMIT contextMenuOpening(menu);
     }
     event->accept();
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty();
+    if (fromKeyboard) announceMenu(this, menu, QCoreApplication::translate("result_label", "Меню результата"));
     menu->popup(event->globalPos());
     // Opened from the keyboard, its first command is highlighted: a screen reader hears the menu
     // open with it, and Enter takes it, as in the lists' unit menu.
-    if (event->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty())
-        menu->setActiveAction(menu->actions().constFirst());
+    if (fromKeyboard) menu->setActiveAction(menu->actions().constFirst());
 }

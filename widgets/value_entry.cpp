@@ -1,6 +1,7 @@
 #include "widgets/value_entry.h"
 
 #include "widgets/accessible_roles.h"
+#include "widgets/announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -306,6 +307,18 @@ void ValueEntry::showTip(const QString &text) {
     }
     tip_->move(at);
     tip_->show();
+    if (!speak_) {
+        speak_ = new QTimer(this);
+        speak_->setSingleShot(true);
+        speak_->setInterval(kSpeakAfter);
+        connect(speak_, &QTimer::timeout, this, &ValueEntry::speakTip);
+    }
+    speak_->start();
+}
+
+void ValueEntry::speakTip() {
+    if (!tip_ || !tip_->isVisible()) return;
+    const QString shown = tip_->text();
     tip_->announce();
     // A screen reader hears the tip as the list's description while it shows.
     if (!describing_) {
@@ -320,6 +333,7 @@ void ValueEntry::showTip(const QString &text) {
 }
 
 void ValueEntry::hideTip() {
+    if (speak_) speak_->stop();
     if (tip_) tip_->hide();
     if (!describing_) return;
     describing_ = false;
@@ -345,6 +359,8 @@ void ValueEntry::showMenu(const QPoint &globalPos, bool fromKeyboard) {
             connect(action, &QAction::triggered, this, [this, i] { setUnit(i); });
         }
     }
+    if (fromKeyboard)
+        announceMenu(list_, menu_, QCoreApplication::translate("value_entry", "Меню единиц: %1").arg(list_->accessibleName()));
     menu_->popup(globalPos);
     // From the keyboard the current unit is highlighted, so that Down goes to the other one.
     if (fromKeyboard) menu_->setActiveAction(unitGroup_->checkedAction());

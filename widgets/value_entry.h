@@ -40,6 +40,9 @@ public:
 
     // A pause this long, in milliseconds, drops the number.
     static constexpr int kPause = 4000;
+    // The tip shows at each key; a screen reader hears it once the typing pauses this long, so
+    // that a number half typed ("8" of "80/0,5") is never said.
+    static constexpr int kSpeakAfter = 600;
 
     // Takes the keys of list and of its popup; units are the names the context menu offers,
     // units[0] first; a single unit offers no menu.
@@ -86,6 +89,7 @@ private:
     void choose(int item, const QString &typedValue, const QString &text, int unit);
     void drop();
     void showTip(const QString &text);
+    void speakTip(); // the tip shown, to a screen reader
     void hideTip();
 
     QComboBox *list_;
@@ -100,6 +104,7 @@ private:
     bool choosing_ = false;
     bool watchingPopup_ = false;
     QTimer *pause_ = nullptr;   // created with the first key
+    QTimer *speak_ = nullptr;   // created with the first tip
     QPointer<NoticeLabel> tip_; // created with the first tip
     QPointer<QMenu> menu_;      // created with the first context menu
     QActionGroup *unitGroup_ = nullptr;

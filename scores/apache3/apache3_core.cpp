@@ -23,8 +23,8 @@ static_assert(std::size(tables::nonOperativeRows) == 55 && std::size(tables::ope
 constexpr bool diagnosisRowsWellFormed(const DiagnosisList &list) {
     for (const DiagnosisRow &row : list.rows)
         if (row.isHeader() != (row.weight == 0.0)) return false;
-    // Row 0 heads the list and asks the same question as an empty selection.
-    return list.rows[0].isHeader() && list.rows[0].headerQuestion == list.noRowQuestion;
+    // Row 0 heads the list.
+    return list.rows[0].isHeader();
 }
 static_assert(diagnosisRowsWellFormed(kNonOperative) && diagnosisRowsWellFormed(kOperative));
 
@@ -87,7 +87,7 @@ Outcome<Result> evaluate(const std::array<int, kListCount> &items, Category cate
     if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= diagnoses.rows.size())
         return Question{diagnoses.noRowQuestion};
     const DiagnosisRow &row = diagnoses.rows[static_cast<std::size_t>(selectedRow)];
-    if (row.isHeader()) return Question{row.headerQuestion};
+    if (row.isHeader()) return Question{kHeadingQuestion, row.text};
 
     int total = acidBasePoints(*chosen[input::ph], *chosen[input::pco2]);
     for (std::size_t i = 0; i < kListCount; ++i)

@@ -178,64 +178,64 @@ inline constexpr std::string_view kNeurologyQuestion =
 
 // The inputs, in the order in which they are checked.
 inline constexpr std::array<ListDescription, kListCount> kLists = {{
-    {PickList::withTitle(tables::pulseItems, tables::pulsePoints, QT_TRANSLATE_NOOP("apache3", "чсс?")),
+    {PickList::withTitle(tables::pulseItems, tables::pulsePoints, QT_TRANSLATE_NOOP("apache3", "Пульс?")),
      QT_TRANSLATE_NOOP("apache3", "Пульс")},
     {PickList::withTitle(tables::meanPressureItems, tables::meanPressurePoints,
-                         QT_TRANSLATE_NOOP("apache3", "АД?")),
+                         QT_TRANSLATE_NOOP("apache3", "Среднее АД?")),
      QT_TRANSLATE_NOOP("apache3", "Среднее АД")},
     {PickList::withTitle(tables::temperatureItems, tables::temperaturePoints,
-                         QT_TRANSLATE_NOOP("apache3", "температура?")),
+                         QT_TRANSLATE_NOOP("apache3", "Температура?")),
      QT_TRANSLATE_NOOP("apache3", "Температура в Цельсиях")},
     {PickList::withTitle(tables::respirationItems, tables::respirationPoints,
                          QT_TRANSLATE_NOOP("apache3", "ЧДД?")),
      QT_TRANSLATE_NOOP("apache3", "ЧДД в мин")},
     {PickList::withTitle(tables::oxygenTensionItems, tables::oxygenTensionPoints,
-                         QT_TRANSLATE_NOOP("apache3", "кислорода?")),
+                         QT_TRANSLATE_NOOP("apache3", "Ра кислорода или АаРО2?")),
      QT_TRANSLATE_NOOP("apache3", "Ра О2 мм.рт.ст.")},
     {PickList::withTitle(tables::oxygenGradientItems, tables::oxygenGradientPoints,
-                         QT_TRANSLATE_NOOP("apache3", "кислорода?")),
+                         QT_TRANSLATE_NOOP("apache3", "Ра кислорода или АаРО2?")),
      QT_TRANSLATE_NOOP("apache3", "АаDO2: при ИВЛ и FiO2>=0,5")},
     {PickList::withTitle(tables::haematocritItems, tables::haematocritPoints,
-                         QT_TRANSLATE_NOOP("apache3", "гематокрит?")),
+                         QT_TRANSLATE_NOOP("apache3", "Гематокрит?")),
      QT_TRANSLATE_NOOP("apache3", "Гематокрит")},
     {PickList::withTitle(tables::urineItems, tables::urinePoints,
-                         QT_TRANSLATE_NOOP("apache3", "количество мочи?")),
+                         QT_TRANSLATE_NOOP("apache3", "Диурез?")),
      QT_TRANSLATE_NOOP("apache3", "Диурез мл/сут")},
     {PickList::withTitle(tables::whiteCellsItems, tables::whiteCellsPoints,
-                         QT_TRANSLATE_NOOP("apache3", "количество лейкоцитов?")),
+                         QT_TRANSLATE_NOOP("apache3", "Лейкоциты?")),
      QT_TRANSLATE_NOOP("apache3", "Лейкоциты тыс мм3")},
     {PickList::withTitle(tables::creatinineItems, tables::creatininePoints,
-                         QT_TRANSLATE_NOOP("apache3", "определитесь с креатинином!")),
+                         QT_TRANSLATE_NOOP("apache3", "Креатинин?")),
      QT_TRANSLATE_NOOP("apache3", "Креатинин мг%")},
     {PickList::withTitle(tables::nitrogenItems, tables::nitrogenPoints,
-                         QT_TRANSLATE_NOOP("apache3", "азот мочевины?")),
+                         QT_TRANSLATE_NOOP("apache3", "Азот мочевины или мочевина?")),
      QT_TRANSLATE_NOOP("apache3", "Азот мочевины мг%")},
     {PickList::withTitle(tables::sodiumItems, tables::sodiumPoints,
-                         QT_TRANSLATE_NOOP("apache3", "количество Na?")),
+                         QT_TRANSLATE_NOOP("apache3", "Na?")),
      QT_TRANSLATE_NOOP("apache3", "Na ммоль/л")},
     {PickList::withTitle(tables::albuminItems, tables::albuminPoints,
-                         QT_TRANSLATE_NOOP("apache3", "альбумин?")),
+                         QT_TRANSLATE_NOOP("apache3", "Альбумин?")),
      QT_TRANSLATE_NOOP("apache3", "Альбумин г/л")},
     {PickList::withTitle(tables::bilirubinItems, tables::bilirubinPoints,
-                         QT_TRANSLATE_NOOP("apache3", "билирубин?")),
+                         QT_TRANSLATE_NOOP("apache3", "Билирубин?")),
      QT_TRANSLATE_NOOP("apache3", "Билирубин мкмоль/л")},
     {PickList::withTitle(tables::glucoseItems, tables::glucosePoints,
-                         QT_TRANSLATE_NOOP("apache3", "количество глюкозы?")),
+                         QT_TRANSLATE_NOOP("apache3", "Глюкоза?")),
      QT_TRANSLATE_NOOP("apache3", "Глюкоза мг%")},
     {PickList::withTitle(tables::pco2Items, tables::pco2Points,
-                         QT_TRANSLATE_NOOP("apache3", "количество рСО2?")),
+                         QT_TRANSLATE_NOOP("apache3", "pCO2?")),
      QT_TRANSLATE_NOOP("apache3", "рСО2")},
-    {PickList::withTitle(tables::phItems, tables::phPoints, QT_TRANSLATE_NOOP("apache3", "оцените pH?")),
+    {PickList::withTitle(tables::phItems, tables::phPoints, QT_TRANSLATE_NOOP("apache3", "pH?")),
      QT_TRANSLATE_NOOP("apache3", "рН")},
     {PickList::withTitle(tables::commandsItems, tables::commandsPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::localisesItems, tables::localisesPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::flexionItems, tables::flexionPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::rigidityItems, tables::rigidityPoints, kNeurologyQuestion), ""},
     {PickList::withTitle(tables::ageItems, tables::agePoints,
-                         QT_TRANSLATE_NOOP("apache3", "Оцените возраст?")),
+                         QT_TRANSLATE_NOOP("apache3", "Возраст?")),
      ""},
     {PickList::withTitle(tables::chronicItems, tables::chronicPoints,
-                         QT_TRANSLATE_NOOP("apache3", "Оцените наличие хронической патологии!")),
+                         QT_TRANSLATE_NOOP("apache3", "Хроническая патология?")),
      ""},
 }};
 
@@ -438,18 +438,21 @@ constexpr int acidBasePoints(std::size_t phItem, std::size_t pco2Item) {
     return kAcidBase[phItem - 1][pco2Item - 1];
 }
 
-// A row of a diagnosis list: a diagnosis with its weight, or a group header that asks a question.
+// A row of a diagnosis list: a diagnosis with its weight, or the heading of a group of them.
 struct DiagnosisRow {
     std::string_view text;
     double weight = 0.0;
-    std::string_view headerQuestion = {};
-    constexpr bool isHeader() const { return !headerQuestion.empty(); }
+    bool header = false;
+    constexpr bool isHeader() const { return header; }
 };
+
+// Asked when a heading is chosen in place of a diagnosis; the question names the heading.
+inline constexpr std::string_view kHeadingQuestion =
+    QT_TRANSLATE_NOOP("apache3", "Выберите диагноз под заголовком «%1»");
 
 namespace tables {
 inline constexpr DiagnosisRow nonOperativeRows[] = {
-    {QT_TRANSLATE_NOOP("apache3", "СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "вы не сделали выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Аневризма аорты"), 1.11},
     {QT_TRANSLATE_NOOP("apache3", "Артериальная гипертензия"), 1.31},
     {QT_TRANSLATE_NOOP("apache3", "Другие болезни кровообращения"), 1.30},
@@ -459,8 +462,7 @@ inline constexpr DiagnosisRow nonOperativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Остановка сердца"), 1.24},
     {QT_TRANSLATE_NOOP("apache3", "Острый инфаркт миокарда"), 1.38},
     {QT_TRANSLATE_NOOP("apache3", "Переферические сосудистые болезни"), 1.56},
-    {QT_TRANSLATE_NOOP("apache3", "ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Паразитарная пневмония"), 1.10},
     {QT_TRANSLATE_NOOP("apache3", "Аспирационная пневмония"), 1.18},
     {QT_TRANSLATE_NOOP("apache3", "Опухоли дыхательных путей и легких"), 1.12},
@@ -472,8 +474,7 @@ inline constexpr DiagnosisRow nonOperativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Механическая обструкция"), 1.30},
     {QT_TRANSLATE_NOOP("apache3", "Бронхиальная астма"), 1.40},
     {QT_TRANSLATE_NOOP("apache3", "Другая дыхательная патология"), 1.22},
-    {QT_TRANSLATE_NOOP("apache3", "ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Печеночная недостаточность"), 1.12},
     {QT_TRANSLATE_NOOP("apache3", "Перфорация/непроходимость киш-ка"), 1.34},
     {QT_TRANSLATE_NOOP("apache3", "Кровотечение из варикозных вен"), 1.21},
@@ -481,8 +482,7 @@ inline constexpr DiagnosisRow nonOperativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Язвенные кровотечения"), 1.28},
     {QT_TRANSLATE_NOOP("apache3", "Дивертикулезные кровотечения"), 1.44},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни пищеварения"), 1.27},
-    {QT_TRANSLATE_NOOP("apache3", "НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Внутричерепное кровоизлияние"), 1.37},
     {QT_TRANSLATE_NOOP("apache3", "Субарахноидальное кровотечение"), 1.39},
     {QT_TRANSLATE_NOOP("apache3", "Инсульт"), 1.25},
@@ -491,27 +491,25 @@ inline constexpr DiagnosisRow nonOperativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Нейромышечные болезни"), 1.32},
     {QT_TRANSLATE_NOOP("apache3", "Судороги"), 1.32},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни НС"), 1.32},
-    {QT_TRANSLATE_NOOP("apache3", "СЕПСИС:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "СЕПСИС:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Немочевой сепсис"), 1.18},
     {QT_TRANSLATE_NOOP("apache3", "Мочевой сепсис"), 1.15},
-    {QT_TRANSLATE_NOOP("apache3", "ТРАВМА:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ТРАВМА:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Травма черепа (с или без политравмы)"), 1.30},
     {QT_TRANSLATE_NOOP("apache3", "Политравма (без черепной)"), 1.44},
-    {QT_TRANSLATE_NOOP("apache3", "БОЛЕЗНИ МЕТАБОЛИЗМА:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "БОЛЕЗНИ МЕТАБОЛИЗМА:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Метаболическая кома"), 1.31},
     {QT_TRANSLATE_NOOP("apache3", "Дабетический кетоацидоз"), 1.23},
     {QT_TRANSLATE_NOOP("apache3", "Передозировка лекарств"), 1.42},
     {QT_TRANSLATE_NOOP("apache3", "Прочие нарушения метаболизма"), 1.34},
-    {QT_TRANSLATE_NOOP("apache3", "БОЛЕЗНИ КРОВИ:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "БОЛЕЗНИ КРОВИ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Коагулопатия/нейтропения/тромбоцитопения"), 1.37},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни крови"), 1.19},
     {QT_TRANSLATE_NOOP("apache3", "ПОЧЕЧНЫЕ БОЛЕЗНИ"), 1.18},
     {QT_TRANSLATE_NOOP("apache3", "ПРОЧАЯ ПАТОЛОГИЯ"), 1.46},
 };
 inline constexpr DiagnosisRow operativeRows[] = {
-    {QT_TRANSLATE_NOOP("apache3", "КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Операции на аорте"), 1.20},
     {QT_TRANSLATE_NOOP("apache3", "Переф. сосуд. опер-ии без протезир-я"), 1.28},
     {QT_TRANSLATE_NOOP("apache3", "Операции на клапанах сердца"), 1.31},
@@ -519,14 +517,12 @@ inline constexpr DiagnosisRow operativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Протезирование сосудов"), 1.51},
     {QT_TRANSLATE_NOOP("apache3", "Каротидная эндартерэктомия"), 1.78},
     {QT_TRANSLATE_NOOP("apache3", "Прочие серд.-сосуд-е операции"), 1.29},
-    {QT_TRANSLATE_NOOP("apache3", "ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Респираторная инфекция"), 1.64},
     {QT_TRANSLATE_NOOP("apache3", "Опухоли легких"), 1.40},
     {QT_TRANSLATE_NOOP("apache3", "Опухоли рта, гортани, трахеи"), 1.32},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни дыхания"), 1.47},
-    {QT_TRANSLATE_NOOP("apache3", "ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Перфорация/разрыв кишечника"), 1.31},
     {QT_TRANSLATE_NOOP("apache3", "Воспалительные болезни"), 1.28},
     {QT_TRANSLATE_NOOP("apache3", "Непроходимость"), 1.26},
@@ -535,23 +531,22 @@ inline constexpr DiagnosisRow operativeRows[] = {
     {QT_TRANSLATE_NOOP("apache3", "Опухоли пищеварителного тракта"), 1.30},
     {QT_TRANSLATE_NOOP("apache3", "Холецистит/холангит"), 1.23},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни пищеварения"), 1.64},
-    {QT_TRANSLATE_NOOP("apache3", "НЕЙРОХИРУРГИЯ:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "НЕЙРОХИРУРГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Внутричерепная гематома"), 1.17},
     {QT_TRANSLATE_NOOP("apache3", "Субдуральная/эпидуральная гематома"), 1.35},
     {QT_TRANSLATE_NOOP("apache3", "Субарахноидальное кровотечение"), 1.34},
     {QT_TRANSLATE_NOOP("apache3", "Спинальная хирургия"), 1.56},
     {QT_TRANSLATE_NOOP("apache3", "Краниотомия при опухолях"), 1.36},
     {QT_TRANSLATE_NOOP("apache3", "Прочая нейрохир. патология"), 1.52},
-    {QT_TRANSLATE_NOOP("apache3", "ТРАВМА:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ТРАВМА:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Травма черепа (с или без политравмы)"), 1.26},
     {QT_TRANSLATE_NOOP("apache3", "Политравма (без травмы черепа)"), 1.39},
-    {QT_TRANSLATE_NOOP("apache3", "ПОЧЕЧНАЯ ПАТОЛОГИЯ:"), 0.0,
-     QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ПОЧЕЧНАЯ ПАТОЛОГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Опухоли почек"), 1.34},
     {QT_TRANSLATE_NOOP("apache3", "Прочие болезни почек"), 1.45},
-    {QT_TRANSLATE_NOOP("apache3", "ГИНЕКОЛОГИЯ:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ГИНЕКОЛОГИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Ампутация матки"), 1.28},
-    {QT_TRANSLATE_NOOP("apache3", "ОРТОПЕДИЯ:"), 0.0, QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")},
+    {QT_TRANSLATE_NOOP("apache3", "ОРТОПЕДИЯ:"), 0.0, true},
     {QT_TRANSLATE_NOOP("apache3", "Переломы бедра и конечностей"), 1.19},
 };
 } // namespace tables
@@ -563,10 +558,11 @@ struct DiagnosisList {
 
 enum class Category { NonOperative, Operative };
 
-inline constexpr DiagnosisList kNonOperative = {tables::nonOperativeRows,
-                                                QT_TRANSLATE_NOOP("apache3", "вы не сделали выбор!")};
-inline constexpr DiagnosisList kOperative = {tables::operativeRows,
-                                             QT_TRANSLATE_NOOP("apache3", "сделайте выбор!")};
+inline constexpr DiagnosisList kNonOperative = {
+    tables::nonOperativeRows,
+    QT_TRANSLATE_NOOP("apache3", "Выберите диагноз в списке неоперированных больных")};
+inline constexpr DiagnosisList kOperative = {
+    tables::operativeRows, QT_TRANSLATE_NOOP("apache3", "Выберите диагноз в списке оперированных больных")};
 
 constexpr const DiagnosisList &diagnosisList(Category category) {
     return category == Category::NonOperative ? kNonOperative : kOperative;

@@ -56,7 +56,7 @@ inline constexpr std::string_view kMotorCaption =
 inline constexpr std::string_view kVerbalCaption = QT_TRANSLATE_NOOP("child_glasgow", "Словесный контакт");
 
 inline constexpr std::string_view kEyeQuestion =
-    QT_TRANSLATE_NOOP("child_glasgow", "вначале оцените открытие глаз!");
+    QT_TRANSLATE_NOOP("child_glasgow", "оцените открывание глаз!");
 inline constexpr std::string_view kMotorQuestion =
     QT_TRANSLATE_NOOP("child_glasgow", "оцените двигательную активность!");
 inline constexpr std::string_view kVerbalQuestion =

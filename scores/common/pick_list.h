@@ -12,6 +12,7 @@
 // The question that stops a calculation: shown as a message, nothing else changes.
 struct Question {
     std::string_view text;
+    std::string_view named = {}; // what the text's "%1" stands for (a heading chosen), translated too
     friend bool operator==(const Question &, const Question &) = default;
 };
 

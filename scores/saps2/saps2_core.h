@@ -97,7 +97,7 @@ inline constexpr std::string_view kAgeItems[] = {
     QT_TRANSLATE_NOOP("saps2", "Возраст"), "<40", "40-59", "60-69", "70-74", "75-79", ">=80"};
 inline constexpr int kAgePoints[] = {0, 0, 7, 12, 15, 16, 18};
 inline constexpr PickList kAge =
-    PickList::withTitle(kAgeItems, kAgePoints, QT_TRANSLATE_NOOP("saps2", "выбирете возраст"));
+    PickList::withTitle(kAgeItems, kAgePoints, QT_TRANSLATE_NOOP("saps2", "возраст?"));
 
 // Points that the Glasgow total adds to SAPS II.
 inline constexpr Band<int> kGlasgowComponent[] = {{5, 26}, {8, 13}, {10, 7}, {13, 5}, {15, 0}};

@@ -11,6 +11,7 @@
 #include "support/working_folder.h"
 #include "widgets/announcer.h"
 #include "widgets/bevel_panel.h"
+#include "widgets/glyph_button.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
 
@@ -32,6 +33,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +114,75 @@ QStringList play(MainWindow *form, const QStringList &steps, bool assist) {
     for (const QString &label : kResultLabels)
         results << control<ResultLabel>(form, qPrintable(label))->text();
     return results;
+}
+
+// A control, or a container of several, and where it stands in its parent.
+struct Block {
+    QWidget *widget;
+    QRect rect;
+};
+
+// Blocks in the order a reader of the screen takes them: column by column where a gap runs from top
+// to bottom between them, otherwise row by row where one runs from side to side, each column and row
+// in the same way inside; blocks that overlap both ways top to bottom, then left to right. Blocks
+// that touch by a pixel or two, as the form's groups do, still stand apart.
+QList<Block> inReadingOrder(QList<Block> blocks) {
+    if (blocks.size() < 2) return blocks;
+    constexpr int kTouch = 2;
+    for (const bool columns : {true, false}) {
+        const auto start = [columns](const QRect &r) { return columns ? r.left() : r.top(); };
+        const auto end = [columns](const QRect &r) { return columns ? r.left() + r.width() : r.top() + r.height(); };
+        std::stable_sort(blocks.begin(), blocks.end(),
+                         [&start](const Block &a, const Block &b) { return start(a.rect) < start(b.rect); });
+        QList<QList<Block>> parts{{}};
+        int reach = std::numeric_limits<int>::min();
+        for (const Block &block : std::as_const(blocks)) {
+            if (!parts.back().isEmpty() && start(block.rect) >= reach - kTouch) parts.append(QList<Block>{});
+            parts.back() << block;
+            reach = std::max(reach, end(block.rect));
+        }
+        if (parts.size() < 2) continue;
+        QList<Block> ordered;
+        for (const QList<Block> &part : std::as_const(parts))
+            ordered << inReadingOrder(part);
+        return ordered;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) {
+        return std::pair(a.rect.top(), a.rect.left()) < std::pair(b.rect.top(), b.rect.left());
+    });
+    return blocks;
+}
+
+// The controls in the reading order of the screen, where the controls of one container (a group,
+// a panel) are read together, in their own reading order.
+QList<QWidget *> inReadingOrder(QWidget *container, const QList<QWidget *> &controls) {
+    QList<Block> blocks;
+    for (QWidget *control : controls) {
+        QWidget *branch = control;
+        while (branch->parentWidget() != container)
+            branch = branch->parentWidget();
+        if (std::none_of(blocks.begin(), blocks.end(), [branch](const Block &b) { return b.widget == branch; }))
+            blocks << Block{branch, branch->geometry()};
+    }
+    QList<QWidget *> ordered;
+    for (const Block &block : inReadingOrder(blocks)) {
+        if (controls.contains(block.widget)) {
+            ordered << block.widget;
+            continue;
+        }
+        QList<QWidget *> inside;
+        for (QWidget *control : controls)
+            if (block.widget->isAncestorOf(control)) inside << control;
+        ordered << inReadingOrder(block.widget, inside);
+    }
+    return ordered;
+}
+
+QStringList namesOf(const QList<QWidget *> &widgets) {
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names << widget->objectName();
+    return names;
 }
 } // namespace
 
@@ -218,28 +290,36 @@ private Q_SLOTS:
 
     // Tab and Shift+Tab, from the tab bar round to it again, through every mode of every tab:
     // each control that takes the focus is shown and is what a person sees at its place, not a
-    // control covered by a panel laid over it. Both ways reach the same controls.
+    // control covered by a panel laid over it. Both ways reach the same controls, in the order of
+    // the screen: the mode first, then the inputs as the screen reads (column by column), then
+    // «Расчет», the result and «Сброс».
     void focusStaysOnWhatIsSeen_data() {
         QTest::addColumn<int>("tab");
-        QTest::addColumn<QStringList>("mode"); // radio buttons clicked, in order
-        QTest::newRow("APACHE-III, non-operative") << 0 << QStringList{};
-        QTest::newRow("APACHE-III, operative") << 0 << QStringList{u"RadioButton2"_s};
-        QTest::newRow("CRIB") << 1 << QStringList{};
-        QTest::newRow("APGAR") << 1 << QStringList{u"RadioButton4"_s};
-        QTest::newRow("CRIB after APGAR") << 1 << QStringList{u"RadioButton4"_s, u"RadioButton3"_s};
-        QTest::newRow("SAPS II") << 2 << QStringList{};
-        QTest::newRow("Glasgow alone") << 2 << QStringList{u"RadioButton6"_s};
-        QTest::newRow("children, older than a year") << 3 << QStringList{};
-        QTest::newRow("children, infant") << 3 << QStringList{u"RadioButton8"_s};
+        QTest::addColumn<QStringList>("mode");  // radio buttons clicked, in order
+        QTest::addColumn<QStringList>("first"); // the mode's controls, which come before the inputs
+        const QStringList crib{u"RadioButton3"_s, u"RadioButton4"_s, u"RadioButtonMinute1"_s,
+                               u"RadioButtonMinute5"_s, u"RadioButtonMinute10"_s};
+        const QStringList saps{u"RadioButton5"_s, u"RadioButton6"_s};
+        QTest::newRow("APACHE-III, non-operative") << 0 << QStringList{} << QStringList{};
+        QTest::newRow("APACHE-III, operative") << 0 << QStringList{u"RadioButton2"_s} << QStringList{};
+        QTest::newRow("CRIB") << 1 << QStringList{} << crib;
+        QTest::newRow("APGAR") << 1 << QStringList{u"RadioButton4"_s} << crib;
+        QTest::newRow("CRIB after APGAR") << 1 << QStringList{u"RadioButton4"_s, u"RadioButton3"_s} << crib;
+        QTest::newRow("SAPS II") << 2 << QStringList{} << saps;
+        QTest::newRow("Glasgow alone") << 2 << QStringList{u"RadioButton6"_s} << saps;
+        QTest::newRow("children, older than a year") << 3 << QStringList{} << QStringList{};
+        QTest::newRow("children, infant") << 3 << QStringList{u"RadioButton8"_s} << QStringList{};
         QTest::newRow("children, infant back to older, under two")
-            << 3 << QStringList{u"RadioButton8"_s, u"RadioButton7"_s, u"RadioButton11"_s};
+            << 3 << QStringList{u"RadioButton8"_s, u"RadioButton7"_s, u"RadioButton11"_s} << QStringList{};
         // A tab of one mode only, as it starts.
         for (std::size_t tab = 4; tab < registry::kTabCount; ++tab)
-            QTest::newRow(QByteArray("tab ").append(QByteArray::number(tab + 1)).constData()) << int(tab) << QStringList{};
+            QTest::newRow(QByteArray("tab ").append(QByteArray::number(tab + 1)).constData())
+                << int(tab) << QStringList{} << QStringList{};
     }
     void focusStaysOnWhatIsSeen() {
         QFETCH(int, tab);
         QFETCH(QStringList, mode);
+        QFETCH(QStringList, first);
         auto form = shownMainWindow();
         QVERIFY(form);
         QTabWidget *tabs = tabsOf(form.get());
@@ -254,6 +334,7 @@ private Q_SLOTS:
             return top == focus || focus->isAncestorOf(top);
         };
         QHash<Qt::Key, QStringList> reached;
+        QList<QWidget *> walk; // Tab's way
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             tabs->tabBar()->setFocus();
             for (int step = 0; step < 100; ++step) {
@@ -266,6 +347,7 @@ private Q_SLOTS:
                                             : u"nothing"_s;
                 QVERIFY2(seen(focus), qPrintable(u"unseen focus: "_s + focus->objectName() + u" under "_s + where + u" at "_s + QString::number(focus->x()) + u","_s + QString::number(focus->y()) + u" "_s + QString::number(focus->width()) + u"x"_s + QString::number(focus->height())));
                 reached[key] << focus->objectName();
+                if (key == Qt::Key_Tab) walk << focus;
             }
             QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
         }
@@ -273,6 +355,28 @@ private Q_SLOTS:
         std::reverse(back.begin(), back.end());
         QVERIFY(!reached[Qt::Key_Tab].isEmpty());
         QCOMPARE(back, reached[Qt::Key_Tab]);
+
+        // The mode, the inputs in the screen's order, then «Расчет», the result and «Сброс».
+        qsizetype inputs = 0;
+        while (inputs < walk.size() && first.contains(walk[inputs]->objectName()))
+            ++inputs;
+        const auto isButton = [](const QWidget *widget, GlyphButton::Kind kind) {
+            const auto *button = qobject_cast<const GlyphButton *>(widget);
+            return button && button->kind() == kind;
+        };
+        const auto calculate = std::find_if(walk.begin() + inputs, walk.end(), [&isButton](const QWidget *w) {
+            return isButton(w, GlyphButton::Kind::Calculate);
+        });
+        QVERIFY2(calculate != walk.end(), qPrintable(namesOf(walk).join(u' ')));
+        const QList<QWidget *> screen(walk.begin() + inputs, calculate);
+        QList<QWidget *> last(calculate, walk.end());
+        QVERIFY2(last.size() >= 3 && isButton(last.back(), GlyphButton::Kind::Reset) &&
+                     std::all_of(last.begin() + 1, last.end() - 1,
+                                 [](const QWidget *w) { return qobject_cast<const ResultLabel *>(w); }),
+                 qPrintable(u"after the inputs: "_s + namesOf(last).join(u' ')));
+        for (QWidget *widget : walk.mid(inputs))
+            QVERIFY2(!first.contains(widget->objectName()), qPrintable(u"a mode control among the inputs: "_s + widget->objectName()));
+        QCOMPARE(namesOf(screen), namesOf(inReadingOrder(tabs->currentWidget(), screen)));
     }
 
     // What changes without a word from the focus is told to a screen reader, once: a reset, a
@@ -335,6 +439,9 @@ private Q_SLOTS:
         QAccessible::setActive(false);
         QCOMPARE(spoken, saps->text() + u"; "_s + glasgow->text());
         QVERIFY(saps->hasFocus());
+        // Labelled, by an empty label: a reader entering the tab does not read it as loose text
+        // besides reading it as the focus.
+        QCOMPARE(ui::labelledBy(saps), QStringList{QString()});
         QCOMPARE(copied, u"Протокол скопирован"_s);
         // A new caption is read as it is written.
         QVERIFY(ui::click(control<QWidget>(form.get(), "BitBtn8")).isEmpty());
@@ -511,14 +618,26 @@ private Q_SLOTS:
     }
 
     // On Linux a reader speaks a labelled list by its label and its text: a pick list's text is
-    // its current item, and its drop-down opens by the reader's action as by the keyboard.
+    // its current item («не выбрано» at its title, which the label says), and its drop-down opens
+    // by the reader's action as by the keyboard. A list named by its item alone has no text, which
+    // would say the item twice.
     void pickListTellsItsItemAsText() {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
         QSKIP("the text serves the AT-SPI bridge");
 #endif
         auto form = shownMainWindow();
         QVERIFY(form);
+        QAccessible::setActive(true); // a reader listens: the lists' labels are made
+        const auto textOf = [](QWidget *list) {
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(list)->textInterface();
+            return text ? text->text(0, text->characterCount()) : u"<no text>"_s;
+        };
         auto *pulse = control<QComboBox>(form.get(), "ComboBox1");
+        QCOMPARE(textOf(pulse), u"не выбрано"_s);
+        auto *weight = control<QComboBox>(form.get(), "ComboBox24");
+        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Name), u"более 1350"_s);
+        QCOMPARE(textOf(weight), u"<no text>"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Description), QString());
         QVERIFY(ui::choose(pulse, 3));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pulse);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
@@ -539,6 +658,7 @@ private Q_SLOTS:
         QVERIFY(iface->state().expanded);
         iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!pulse->view()->isVisible());
+        QAccessible::setActive(false);
     }
 
     // A screen reader on Linux speaks a list by its current item: what it is comes from the

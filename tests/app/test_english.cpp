@@ -434,7 +434,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question"); // of the first list, while nothing is chosen
         QTest::addColumn<QStringList>("results");
         QTest::newRow("APACHE III")
-            << u"APACHE-III"_s << u"heart rate?"_s
+            << u"APACHE-III"_s << u"Heart rate?"_s
             << QStringList{
                    u"APACHE III score\r Total: 151 points; weighted score: 167.61 (diagnostic weight ×1.11)\r"
                    " in-hospital mortality: up to 100%\r expected ICU stay:  no estimate (above the"

@@ -4,6 +4,7 @@
 #include "app/platform/desktop_shell.h"
 #include "app/startup.h"
 #include "pages/language.h"
+#include "pages/page_kit.h"
 #include "pages/protocol_actions.h"
 #include "pages/score_page.h"
 #include "pages/tabs.h"
@@ -227,7 +228,8 @@ public:
             core(list->noRowQuestion);
             for (const apache3::DiagnosisRow &row : list->rows) {
                 core(row.text);
-                core(row.headerQuestion);
+                if (row.isHeader())
+                    add(pages::questionText({apache3::kHeadingQuestion, row.text}), font, QStringLiteral("core"));
             }
         }
         for (const auto &band : apache3::kBands) {

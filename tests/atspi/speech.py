@@ -8,9 +8,11 @@ expects (and then until it falls quiet); it fails naming the step and what was s
 The path, in Russian and then in English: every tab, named as Ctrl+Tab brings it, the first list
 of each with its caption and item, an arrow's new item (ranges and bounds as they are said), a
 typed value's tip and the item Enter chooses, a list emptied by another of its group, a question
-and the list it leaves the focus at, a reset, a result gone out of date, the APGAR mode with the
-CRIB lists under it out of reach, the radio items with their state, the results after "Расчет",
-and the about window closed by Esc. Prints what Orca said at each step and the time taken.
+and the list it leaves the focus at, a heading chosen for a diagnosis, a reset, a result gone out
+of date, the result's menu, the protocol saved as PDF and a save that fails, the mode first on
+the tabs that have one, the APGAR mode with the CRIB lists under it out of reach, the radio items
+with their state, the results after "Расчет", and the about window closed by Esc; where a step
+names texts said once, a second utterance of one fails it. Prints what Orca said at each step and the time taken.
 
 Usage: speech.py PROGRAM LOG WORK_FOLDER [LANGUAGE...]   (ru and en unless named)
 """
@@ -133,12 +135,18 @@ class Run:
                 count, quiet_since = len(self.log.utterances), time.monotonic()
         return spoken(self.log.since(mark))
 
-    def step(self, what, keys, expected):
+    def step(self, what, keys, expected, once=()):
+        """Presses keys and waits for the expected texts; each text of once is in one utterance
+        at most (nothing said twice for the keys)."""
         mark = self.log.mark()
         for key in keys:
             subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
         said = self.wait_for(mark, expected, what)
         self.transcript.append((what, " ".join(keys), said))
+        for text in once:
+            times = [u for u in said if text in u]
+            if len(times) > 1:
+                sys.exit(f"FAIL: {what}: Orca said {text!r} {len(times)} times: {said}")
 
 
 def orca_preferences(folder):
@@ -181,15 +189,28 @@ def path_through_every_tab(run, english):
         return in_english if english else russian
 
     # APACHE-III: a list's caption and item, an arrow, a typed value, a question.
-    step("Tab to the first list of APACHE-III", ["Tab"],
-         [say("Физиологическая шкала", "Acute physiology"), say("Пульс", "Heart rate"), "combo box"])
+    step("Tab to the first list of APACHE-III, at its title: not chosen, the title said once", ["Tab"],
+         [say("Физиологическая шкала", "Acute physiology"), say("Пульс", "Heart rate"), "combo box",
+          say("не выбрано", "not chosen")], once=[say("Пульс", "Heart rate")])
     step("Down: the next item, as it is said", ["Down"], [say("не более 39", "39 or less")])
     step("Down again", ["Down"], [say("от 40 до 49", "40 to 49")])
-    step("typing 123: the tip", ["1", "2", "3"],
-         [say("123 в минуту: от 120 до 139", "123 per minute: 120 to 139"), say("балл", "point")])
+    step("typing 123: the tip of the whole number alone", ["1", "2", "3"],
+         [say("123 в минуту: от 120 до 139", "123 per minute: 120 to 139"), say("балл", "point")],
+         once=["notification"])
     step("Enter: the item chosen", ["Return"], [say("от 120 до 139", "120 to 139")])
     step("Shift+Tab back: the list with its caption and item", ["Tab", "shift+Tab"],
          [say("Пульс", "Heart rate"), say("от 120 до 139", "120 to 139")])
+    # Another unit from the list's menu renames its caption, which is heard as the menu closes.
+    step("to the creatinine list", ["Tab"] * 8, [say("Креатинин", "Creatinine"), "combo box"])
+    before = [u for u in run.transcript[-1][2] if "combo box" in u][-1]
+    step("the menu key: the unit menu, named as it opens, at the unit in use", ["shift+F10"],
+         [say("Меню единиц", "Unit menu"), say("Единицы", "Units"), "checked"])
+    step("Down, Enter: the other unit, the list's caption renamed", ["Down", "Return"],
+         [say("Креатинин", "Creatinine"), "combo box"])
+    after = [u for u in run.transcript[-1][2] if "combo box" in u][-1]
+    if after == before:
+        sys.exit(f"FAIL: the caption after another unit is {after!r}, as before")
+    step("back to the pulse list", ["shift+Tab"] * 8, [say("Пульс", "Heart rate"), "combo box"])
     # One of two lists counts: choosing A-aDO2 empties PaO2, which is said.
     step("to the PaO2 list", ["Tab"] * 4, [say("Ра кислор. мм рт. ст.", "PaO2 mm Hg"), "combo box"])
     step("Down: PaO2 chosen", ["Down"], [say("не более 49", "49 or less")])
@@ -198,27 +219,59 @@ def path_through_every_tab(run, english):
     step("back to the pulse list", ["shift+Tab"] * 5, [say("Пульс", "Heart rate")])
     step("to Расчет", ["shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"],
          [say("Расчет", "Calculate"), "push button"])
-    step("Расчет with a list unchosen: the question", ["space"], [say("АД?", "blood pressure?")])
+    step("Расчет with a list unchosen: the question names it as its caption does", ["space"],
+         [say("Среднее АД?", "Mean arterial pressure?")])
     step("the question closed: at the list it asked for", ["Return"],
          [say("Среднее АД", "Mean arterial pressure"), "combo box"])
-    step("to Сброс", ["shift+Tab"] * 3, [say("Сброс", "Reset"), "push button"])
+    # Every list answered (one of each one-of group), a heading chosen in place of a diagnosis.
+    answers = []
+    for answered in [True, True, True, False, True, True, True, True, True, True, True, True, True,
+                     True, True, True, True, False, False, False, True, True]:
+        answers += ["Down", "Tab"] if answered else ["Tab"]
+    step("every list answered, on to the diagnoses", answers,
+         [say("неоперированные больные", "non-operative"), "radio button"])
+    step("into the diagnoses, the first row chosen: a heading", ["Tab", "Down", "Up"],
+         [say("СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ", "CARDIOVASCULAR")])
+    step("Расчет with a heading chosen: the question names it", ["Tab", "space"],
+         [say("Выберите диагноз под заголовком «СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ»",
+              'Choose a diagnosis under the heading "CARDIOVASCULAR"')])
+    step("the question closed: at the diagnoses", ["Return"], [say("Категория патологии", "Diagnostic category"), "List"])
+    step("to Сброс", ["Tab"] * 3, [say("Сброс", "Reset"), "push button"])
     step("Сброс: said", ["space"], [say("Сброшено", "Reset: the inputs")])
 
     # CRIB: the tab named, lists that start at a value, the result, and the result gone stale.
-    step("Ctrl+Tab to CRIB and APGAR: the tab and its first list", ["ctrl+Tab"],
-         [say("шкала CRIB и АПГАР", "CRIB and Apgar"), say("вес при рождении (г)", "birth weight (g)"), say("более 1350", "over 1350")])
+    step("Ctrl+Tab to CRIB and APGAR: the tab and its mode, first", ["ctrl+Tab"],
+         [say("шкала CRIB и АПГАР", "CRIB and Apgar"), "CRIB", "selected radio button"])
+    step("Tab: the first list, its item said once", ["Tab"],
+         [say("вес при рождении (г)", "birth weight (g)"), say("более 1350", "over 1350")],
+         once=[say("более 1350", "over 1350"), say("вес при рождении (г)", "birth weight (g)")])
     step("Down: the next item", ["Down"], [say("от 1350 до 851", "1350 to 851")])
-    step("to Расчет", ["Tab"] * 7, [say("Расчет", "Calculate"), "push button"])
+    step("to Расчет", ["Tab"] * 6, [say("Расчет", "Calculate"), "push button"])
     step("Расчет: the CRIB result", ["space"], [say("индекс оценки по шкале CRIB равен", "CRIB score:")])
-    step("Shift+F10: the result's menu, as it opens, at its first command", ["shift+F10"], [say("Копировать", "Copy")])
+    step("Shift+F10: the result's menu, as it opens, named, at its first command", ["shift+F10"],
+         [say("Меню результата", "Result menu"), say("Копировать", "Copy")])
     step("Esc: the menu closed, the focus still on the result", ["Escape"], [])
-    step("back to the last CRIB list", ["shift+Tab"] * 3, ["combo box"])
+    # The protocol saved as PDF: the dialog's name field takes the name, and the file is said.
+    step("Ctrl+S: the file dialog", ["ctrl+s"], [say("Сохранить протокол", "Save")])
+    name = say("savedru", "saveden")
+    step("a name typed, Enter: the protocol saved, with its name", ["ctrl+a"] + list(name) + ["Return"],
+         [say("Протокол сохранен: ", "Score report saved: ") + name + ".pdf"],
+         once=[say("индекс оценки по шкале CRIB", "CRIB score")])
+    # A name in a folder that is not there: the warning is read with its cause, then the dialog again.
+    step("Ctrl+S again", ["ctrl+s"], [say("Сохранить протокол", "Save")])
+    step("a name in a missing folder: the warning read, with its cause",
+         ["ctrl+a"] + list("nofolder") + ["slash", "x", "Return"],
+         [say("Протокол не сохранен.", "The protocol was not saved."), say("не найдена", "does not exist")])
+    step("OK: the file dialog again", ["Return"], [say("Сохранить протокол", "Save")])
+    step("Esc: the dialog closed, at the result again", ["Escape"], [say("индекс оценки по шкале CRIB", "CRIB score")])
+    step("back to the last CRIB list", ["shift+Tab"] * 2, ["combo box"])
     step("Down: the result is said to be out of date", ["Down"],
          [say("результат не соответствует вводу", "the result does not match the input")])
     # APGAR mode: the CRIB lists under its panel are out of reach.
-    step("Tab to the mode", ["Tab"], ["CRIB", "selected radio button"])
+    step("back to the mode, first on the tab", ["shift+Tab"] * 6, ["CRIB", "selected radio button"])
     step("Right: APGAR", ["Right"], [say("АПГАР", "Apgar"), "selected"])
-    step("Tab: the minute the score is counted at", ["Tab"], [say("Минута жизни", "Minute of life"), "selected radio button"])
+    step("Tab: the minute the score is counted at, its caption once", ["Tab"],
+         [say("Минута жизни", "Minute of life"), "selected radio button"], once=[say("Минута жизни", "Minute of life")])
     step("Tab: the first APGAR list, not a hidden CRIB list", ["Tab"], [say("ЧСС", "Heart rate"), "combo box"])
     step("Shift+Tab three times: past the minute and the mode to the tab bar, no hidden list between",
          ["shift+Tab", "shift+Tab", "shift+Tab"], ["page tab"])
@@ -226,8 +279,11 @@ def path_through_every_tab(run, english):
     step("Left: back to CRIB", ["Left"], ["CRIB.", "selected"])
 
     # SAPS II: the first list with its caption and its normal item, then an arrow each way.
-    step("Ctrl+Tab to SAPS II", ["ctrl+Tab"],
-         [say("шкала SAPS -II и Глазго", "SAPS II and Glasgow"), say("ЧСС в минуту", "Heart rate per minute"), say("от 70 до 119", "70 to 119")])
+    step("Ctrl+Tab to SAPS II: the mode first", ["ctrl+Tab"],
+         [say("шкала SAPS -II и Глазго", "SAPS II and Glasgow"), "selected radio button"])
+    step("Tab: the first list, its item once", ["Tab"],
+         [say("ЧСС в минуту", "Heart rate per minute"), say("от 70 до 119", "70 to 119")],
+         once=[say("от 70 до 119", "70 to 119")])
     step("Down, Up: the item after, then back", ["Down", "Up"], [say("от 120 до 159", "120 to 159"), say("от 70 до 119", "70 to 119")])
 
     # Children's Glasgow: the radio items with their state, a question, the result.
@@ -254,19 +310,20 @@ def path_through_every_tab(run, english):
 
     # The about window: opened from the keyboard, closed by Esc.
     step("Ctrl+F1: the about window", ["ctrl+F1"], [say("о программе", "About")])
-    step("Esc closes it", ["Escape"], [say(WINDOW_TITLE, WINDOW_TITLE_EN)])
+    step("Esc closes it: at the result again, said once", ["Escape"], [say(WINDOW_TITLE, WINDOW_TITLE_EN)],
+         once=[say("Оценка ребенка по шкале Глазго", "Paediatric Glasgow score")])
 
 
     # SOFA: a list heard by the caption beside it, a typed ratio's tip, the item Enter chooses.
     step("Ctrl+Tab to SOFA: the first list", ["ctrl+Tab"],
          [say("Респираторная поддержка", "Respiratory support"), say("без поддержки", "no support")])
     step("Tab past the supports to PaO2/FiO2", ["Tab", "Tab", "Tab"], ["PaO2/FiO2", say("не оценено", "not assessed")])
-    step("typing 80/0,5: the tip", ["8", "0", "slash", "0", "comma", "5"],
-         ["80/0", say("от 151 до 199", "151 to 199")])
+    step("typing 80/0,5: the tip of the whole ratio alone", ["8", "0", "slash", "0", "comma", "5"],
+         ["80/0", say("от 151 до 199", "151 to 199")], once=["notification"])
     step("Enter: the item chosen", ["Return"], [say("от 151 до 199", "151 to 199")])
     # Without a support SOFA and SOFA-2 both give the ratio of 160 two points; the result label
     # takes the focus and is read.
-    step("Tab through the tab to Расчет", ["Tab"] * 38, [say("Расчет", "Calculate"), "push button"])
+    step("Tab through the tab to Расчет", ["Tab"] * 36, [say("Расчет", "Calculate"), "push button"])
     step("Расчет: both versions' points", ["space"],
          [say("Баллы органов, SOFA | SOFA-2", "Organ points, SOFA | SOFA-2"), say("Дыхание: 2 | 2", "Respiration: 2 | 2")])
     # One more step is the first tab again: the path has been through every tab there is.

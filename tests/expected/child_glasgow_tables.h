@@ -25,7 +25,7 @@ inline const Responses kEye = {
     u"Открывание глаз"_s,
     {u"Самостоятельное"_s, u"По команде (окрике)"_s, u"В ответ на боль"_s, u"Отсутствует"_s},
     {4, 3, 2, 1},
-    u"вначале оцените открытие глаз!"_s};
+    u"оцените открывание глаз!"_s};
 
 // The motor group shows one of two lists, as the year switch says.
 inline const Responses kOlderMotor = {u"Двигательная активность"_s,

@@ -114,7 +114,7 @@ inline const PickListTexts kAge = {
     u"Возраст"_s,
     {u"Возраст"_s, u"<40"_s, u"40-59"_s, u"60-69"_s, u"70-74"_s, u"75-79"_s, u">=80"_s},
     {0, 7, 12, 15, 16, 18},
-    u"выбирете возраст"_s,
+    u"возраст?"_s,
     true};
 
 inline const PickListTexts kEye = {"ComboBox49",

@@ -290,7 +290,7 @@ private Q_SLOTS:
     }
 
     void calculateAtStartAsksForThePulse() {
-        QCOMPARE(ui::click(calculate_), QStringList{u"чсс?"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{u"Пульс?"_s});
         QCOMPARE(label_->text(), ex::kCaption);
     }
 
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QLocale::setDefault(locale);
         const QString result = ex::report(163, 1.11, number, 12);
         QVERIFY(chooseAll(ex::kAllFirst));
-        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kNonOperativeQuestion});
         QCOMPARE(label_->text(), ex::kCaption);
         QCOMPARE(clickRow(listBox1_, 1), QStringList{}); // "Аневризма аорты", 1.11
         QCOMPARE(selectedRows(listBox1_), QList<int>{1});
@@ -341,7 +341,7 @@ private Q_SLOTS:
         // A stopped calculation leaves the previous result.
         QVERIFY(ui::choose(lists_[7], 0));
         QVERIFY(ui::choose(lists_[8], 0));
-        QCOMPARE(ui::click(calculate_), QStringList{u"количество мочи?"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{u"Диурез?"_s});
         QCOMPARE(label_->text(), result);
     }
 
@@ -455,8 +455,8 @@ private Q_SLOTS:
     void noRowAsks_data() {
         QTest::addColumn<bool>("operative");
         QTest::addColumn<QString>("question");
-        QTest::newRow("ListBox1") << false << u"вы не сделали выбор!"_s;
-        QTest::newRow("ListBox2") << true << u"сделайте выбор!"_s;
+        QTest::newRow("ListBox1") << false << ex::kNonOperativeQuestion;
+        QTest::newRow("ListBox2") << true << ex::kOperativeQuestion;
     }
     void noRowAsks() {
         QFETCH(bool, operative);
@@ -523,7 +523,7 @@ private Q_SLOTS:
         QVERIFY(ui::choose(lists_[ex::kFlexion], 0));
         QCOMPARE(ui::click(calculate_), QStringList{u"оцените неврологический статус!"_s});
         QVERIFY(ui::choose(lists_[ex::kAado2], 0));
-        QCOMPARE(ui::click(calculate_), QStringList{u"кислорода?"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{u"Ра кислорода или АаРО2?"_s});
         QCOMPARE(label_->text(), ex::report(186, 1.11, u"206,46"_s, 12));
 
         // After "Сброс" each group is asked for again and takes one answer as before.
@@ -545,7 +545,7 @@ private Q_SLOTS:
         QCOMPARE(clickRow(listBox2_, 6), QStringList{}); // 1.78
         QCOMPARE(ui::click(nonOperative_), QStringList{});
         QVERIFY(selectedRows(listBox1_).isEmpty());
-        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kNonOperativeQuestion});
         QCOMPARE(clickRow(listBox1_, 11), QStringList{}); // 1.10
         QCOMPARE(ui::click(calculate_), QStringList{});
         QCOMPARE(label_->text(), ex::report(163, 1.10, u"179,3"_s, 12));
@@ -575,7 +575,7 @@ private Q_SLOTS:
         QTest::keyClick(listBox1_, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != listBox1_);
         QVERIFY(selectedRows(listBox1_).isEmpty());
-        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kNonOperativeQuestion});
 
         QCOMPARE(clickRow(listBox1_, 5), QStringList{}); // 1.20
         // Offscreen, a closed message leaves no active window behind; a user's window is active.
@@ -595,7 +595,7 @@ private Q_SLOTS:
         QCOMPARE(clickRow(listBox1_, 5, Qt::ControlModifier), QStringList{});
         QCOMPARE(listBox1_->currentRow(), 5);
         QVERIFY(selectedRows(listBox1_).isEmpty());
-        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kNonOperativeQuestion});
         QCOMPARE(label_->text(), ex::report(163, 1.20, u"195,6"_s, 12));
     }
 
@@ -619,12 +619,12 @@ private Q_SLOTS:
         QVERIFY(listBox2_->isVisible() && listBox2_->isEnabled());
         QVERIFY(!listBox1_->isVisible() && !listBox1_->isEnabled());
 
-        QCOMPARE(ui::click(calculate_), QStringList{u"чсс?"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{u"Пульс?"_s});
         QCOMPARE(label_->text(), ex::kCaption);
         QVERIFY(chooseAll(ex::kAllFirst));
-        QCOMPARE(ui::click(calculate_), QStringList{u"сделайте выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kOperativeQuestion});
         QCOMPARE(ui::click(nonOperative_), QStringList{});
-        QCOMPARE(ui::click(calculate_), QStringList{u"вы не сделали выбор!"_s});
+        QCOMPARE(ui::click(calculate_), QStringList{ex::kNonOperativeQuestion});
     }
 
     // What a screen reader speaks for the buttons (the lists are checked above).

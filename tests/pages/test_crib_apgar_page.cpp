@@ -670,36 +670,38 @@ private Q_SLOTS:
         QCOMPARE(seen, wanted);
     }
 
-    // Tab follows the form's order; lists open and buttons press from the keyboard alone.
+    // Tab follows the screen's order: the mode, then the lists; lists open and buttons press from
+    // the keyboard alone.
     void keyboardAloneReachesBothResults() {
         Tab tab;
         QCOMPARE(tab.problem(), QString());
-        QList<QWidget *> chain(tab.crib.begin(), tab.crib.end());
-        chain << tab.cribMode;
-        tab.crib[0]->setFocus();
-        for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-            QCOMPARE(tab.focused(), chain[i]);
+        tab.cribMode->setFocus();
+        QTest::keyClick(tab.cribMode, Qt::Key_Tab);
+        if (tab.focused() == tab.apgarMode) QTest::keyClick(tab.apgarMode, Qt::Key_Tab);
+        for (QComboBox *list : tab.crib) {
+            QCOMPARE(tab.focused(), list);
             // Alt+Down opens the list; End and Return pick the last item.
-            QTest::keyClick(chain[i], Qt::Key_Down, Qt::AltModifier);
-            QAbstractItemView *view = qobject_cast<QComboBox *>(chain[i])->view();
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QAbstractItemView *view = list->view();
             QVERIFY(view->isVisible());
             QTest::keyClick(view, Qt::Key_End);
             QTest::keyClick(view, Qt::Key_Return);
             QTest::keyClick(tab.focused(), Qt::Key_Tab);
         }
-        QCOMPARE(tab.focused(), tab.cribMode);
-        // Past the radio buttons; the hidden APGAR lists are skipped.
-        QTest::keyClick(tab.cribMode, Qt::Key_Tab);
-        if (tab.focused() == tab.apgarMode) QTest::keyClick(tab.apgarMode, Qt::Key_Tab);
+        // The hidden APGAR lists are skipped.
         QCOMPARE(tab.focused(), tab.cribCalculate);
         QTest::keyClick(tab.cribCalculate, Qt::Key_Space);
         QCOMPARE(tab.label->text(), expected::cribResult(23));
         QCOMPARE(tab.focused(), tab.label);
 
-        // Back to the radio buttons, over to APGAR with the arrow key, on into its lists.
+        // Back over the lists to the radio buttons, over to APGAR with the arrow key, on into its lists.
         QTest::keyClick(tab.label, Qt::Key_Backtab);
         QCOMPARE(tab.focused(), tab.cribCalculate);
-        QTest::keyClick(tab.cribCalculate, Qt::Key_Backtab);
+        for (qsizetype i = tab.crib.size() - 1; i >= 0; --i) {
+            QTest::keyClick(tab.focused(), Qt::Key_Backtab);
+            QCOMPARE(tab.focused(), tab.crib[i]);
+        }
+        QTest::keyClick(tab.focused(), Qt::Key_Backtab);
         QWidget *radio = tab.focused();
         QVERIFY(radio == tab.cribMode || radio == tab.apgarMode);
         if (radio == tab.cribMode) {
@@ -719,7 +721,9 @@ private Q_SLOTS:
         QVERIFY(minute && minute->isChecked());
         QCOMPARE(minute->text(), u"5 мин"_s);
         QTest::keyClick(minute, Qt::Key_Tab);
-        for (QComboBox *list : tab.apgar) {
+        // Row by row: heart rate, breathing; muscle tone, skin colour; the reflexes below them.
+        for (const std::size_t at : {0, 1, 2, 4, 3}) {
+            QComboBox *list = tab.apgar[at];
             QCOMPARE(tab.focused(), list);
             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
             QVERIFY(list->view()->isVisible());

@@ -13,6 +13,7 @@
 #include "support/pixels.h"
 #include "support/pdf_text.h"
 #include "support/user_actions.h"
+#include "widgets/announcer.h"
 #include "widgets/protocol_sheet.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
@@ -815,9 +816,15 @@ private Q_SLOTS:
         auto *label = host->control<ResultLabel>("Label3");
         QContextMenuEvent event(QContextMenuEvent::Keyboard, label->rect().center(),
                                 label->mapToGlobal(label->rect().center()));
+        // Opened from the keyboard, the menu is named to a screen reader as it opens.
+        QAccessible::setActive(true);
         QApplication::sendEvent(label, &event);
+        const QString told = shownAnnouncement(host->window());
+        QAccessible::setActive(false);
+        QCOMPARE(told, u"Меню результата"_s);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        QCOMPARE(menu->accessibleName(), told);
         QStringList keys;
         QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(shown);
@@ -869,8 +876,13 @@ private Q_SLOTS:
                 },
                 [&host] { host->action("ActionSaveProtocolPdf")->trigger(); });
         };
+        // Nothing on the screen says the file was written: a screen reader is told, with its name.
+        QAccessible::setActive(true);
         save(path);
+        const QString told = shownAnnouncement(host->window());
+        QAccessible::setActive(false);
         QVERIFY(QFile::exists(path));
+        QCOMPARE(told, u"Протокол сохранен: первый.pdf"_s);
         save({});
         QCOMPARE(offered.size(), 2);
         const QString dated = u"Протокол CRIB "_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s);

@@ -473,15 +473,14 @@ private Q_SLOTS:
     }
 
     void keyboardOnlyCalculation() {
-        // Tab order of the form: the physiology lists, the titled lists, then the mode and buttons.
-        list(35)->setFocus();
+        // Tab order of the screen: the mode above, the physiology lists, the titled lists, the buttons.
+        sapsMode_->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
         for (int number = 35; number <= 51; ++number) {
             QCOMPARE(focused(), list(number));
             if (number >= 46) QTest::keyClick(list(number), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
-        QCOMPARE(focused(), sapsMode_);
-        QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), bitBtn7_);
         QCOMPARE(ui::answering([this] { QTest::keyClick(bitBtn7_, Qt::Key_Space); }), QStringList{});
         QCOMPARE(label3_->text(), sapsText(u"0"_s, 0));
@@ -502,7 +501,15 @@ private Q_SLOTS:
             QTest::keyClick(list(number), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
+        QCOMPARE(focused(), bitBtn9_);
+        // The mode stands before the lists.
+        list(49)->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), glasgowMode_);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), list(49));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), Qt::Key_Tab);
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), bitBtn9_);
         QCOMPARE(ui::answering([this] { QTest::keyClick(bitBtn9_, Qt::Key_Space); }), QStringList{});

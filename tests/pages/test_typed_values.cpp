@@ -873,17 +873,25 @@ private Q_SLOTS:
     }
 
     // A screen reader hears the tip as the list's description while it shows, and the old
-    // description after it. (The change events themselves need a live accessibility bridge,
+    // description after it; only once the typing pauses, never for a number half typed, which
+    // the tip shows at once. (The change events themselves need a live accessibility bridge,
     // which the offscreen platform does not have.)
     void tipIsTheDescription() {
         QComboBox *pulse = apacheList(1);
         pulse->setAccessibleDescription(u"Пульс"_s);
         type(pulse, u"12"_s);
+        QCOMPARE(tipOf(pulse)->text(), u"12 уд/мин → <=39: 8 баллов"_s);
+        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
+        QTRY_COMPARE(pulse->accessibleDescription(), u"12 уд/мин → <=39: 8 баллов"_s);
+        // The next key shows its tip; the last one said stays until the typing pauses again.
+        type(pulse, u"3"_s);
+        QCOMPARE(tipOf(pulse)->text(), u"123 уд/мин → 120-139: 7 баллов"_s);
         QCOMPARE(pulse->accessibleDescription(), u"12 уд/мин → <=39: 8 баллов"_s);
+        QTRY_COMPARE(pulse->accessibleDescription(), u"123 уд/мин → 120-139: 7 баллов"_s);
         press(pulse, Qt::Key_Escape);
         QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
         type(pulse, u"95"_s, true);
-        QCOMPARE(pulse->accessibleDescription(), u"95 уд/мин → 50-99: 0 баллов"_s);
+        QTRY_COMPARE(pulse->accessibleDescription(), u"95 уд/мин → 50-99: 0 баллов"_s);
         press(pulse, Qt::Key_Return);
         QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
     }
@@ -935,7 +943,7 @@ private Q_SLOTS:
         QVERIFY2(free.contains(tip->frameGeometry()),
                  qPrintable(u"%1 wide"_s.arg(tip->frameGeometry().width())));
         QVERIFY(tip->sizeHint().width() <= tip->width());
-        QCOMPARE(pulse->accessibleDescription(), tip->text());
+        QTRY_COMPARE(pulse->accessibleDescription(), tip->text());
         press(pulse, Qt::Key_Escape);
         QCOMPARE(pulse->currentIndex(), 0);
     }

@@ -30,10 +30,15 @@ inline QList<int> answerPoints(const PickList &list) {
     return {list.points.begin() + static_cast<std::ptrdiff_t>(list.firstAnswer()), list.points.end()};
 }
 
-// The question asked, or `none` where the calculation went through.
+// The question asked, with what it names (a heading, without its colon) in place of its "%1", or
+// `none` where the calculation went through.
 template <class Result> QString questionOf(const Outcome<Result> &outcome, const QString &none = {}) {
     const auto *question = std::get_if<Question>(&outcome);
-    return question ? text(question->text) : none;
+    if (!question) return none;
+    if (question->named.empty()) return text(question->text);
+    QString named = text(question->named);
+    if (named.endsWith(u':')) named.chop(1);
+    return text(question->text).arg(named);
 }
 
 } // namespace core_texts

@@ -117,7 +117,7 @@ private Q_SLOTS:
         const auto &lists = apache3::kLists;
         QCOMPARE(latinLetters(lists[ex::kPco2].hint), QString());          // рСО2
         QCOMPARE(latinLetters(lists[ex::kPh].hint), QString());            // рН
-        QCOMPARE(latinLetters(lists[ex::kPco2].list.question), QString()); // количество рСО2?
+        QCOMPARE(latinLetters(lists[ex::kPco2].list.question), u"pCO"_s); // pCO2?, as its title
         QCOMPARE(latinLetters(lists[4].hint), QString());                  // Ра О2 мм.рт.ст.
         QCOMPARE(latinLetters(lists[4].list.items[0]), QString());
         QCOMPARE(latinLetters(lists[5].hint), u"DOFiO"_s); // АаDO2: при ИВЛ и FiO2>=0,5
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("oxygenation"); // the lists of each group set to item 1
         QTest::addColumn<QList<int>>("neurology");
         QTest::addColumn<QString>("asked"); // "<result>" when it goes through
-        const QString oxygen = u"кислорода?"_s, neurology = u"оцените неврологический статус!"_s;
+        const QString oxygen = u"Ра кислорода или АаРО2?"_s, neurology = u"оцените неврологический статус!"_s;
         const QList<int> commands{ex::kCommands}, pao2{ex::kPao2};
         QTest::newRow("no oxygenation") << QList<int>{} << commands << oxygen;
         QTest::newRow("PaO2 and A-aDO2") << QList<int>{ex::kPao2, ex::kAado2} << commands << oxygen;
@@ -266,8 +266,8 @@ private Q_SLOTS:
     void orderOfQuestions_data() {
         QTest::addColumn<Category>("category");
         QTest::addColumn<QString>("diagnosisQuestion");
-        QTest::newRow("non-operative") << Category::NonOperative << u"вы не сделали выбор!"_s;
-        QTest::newRow("operative") << Category::Operative << u"сделайте выбор!"_s;
+        QTest::newRow("non-operative") << Category::NonOperative << ex::kNonOperativeQuestion;
+        QTest::newRow("operative") << Category::Operative << ex::kOperativeQuestion;
     }
     void orderOfQuestions() {
         QFETCH(Category, category);
@@ -312,7 +312,7 @@ private Q_SLOTS:
         // ComboBox8 is checked before ComboBox9, though it stands below it.
         Items urineAndWhiteCells = ex::kAllFirst;
         urineAndWhiteCells[7] = urineAndWhiteCells[8] = 0;
-        QCOMPARE(questionOf(apache3::evaluate(urineAndWhiteCells, category, row)), u"количество мочи?"_s);
+        QCOMPARE(questionOf(apache3::evaluate(urineAndWhiteCells, category, row)), u"Диурез?"_s);
     }
 
     // The one input contract: the title and any index outside a list are "not chosen", and ask
