@@ -8,10 +8,12 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace {
 const char *const kPanelProperty = "sarvintPanel";
+const char *const kTipProperty = "sarvintTip";
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
@@ -24,8 +26,9 @@ public:
 };
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// A pick list as Qt's own combo box tells it on Linux (named by its current item, its items the one
-// child, the drop-down opened by the press or the menu action), with that item as its text besides.
+// A pick list named by its caption, its current item its value and its text (a reader that says the
+// label, the name and the value says each once), its items the one child, the drop-down opened by
+// the press or the menu action, and the typed value's tip its description while it shows.
 class PickListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PickListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -47,8 +50,10 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         QString text;
-        if (kind == QAccessible::Name || kind == QAccessible::Value)
-            text = said();
+        if (kind == QAccessible::Value || (kind == QAccessible::Name && list()->accessibleName().isEmpty()))
+            text = item();
+        else if (kind == QAccessible::Description)
+            text = list()->property(kTipProperty).toString();
         else if (kind == QAccessible::Accelerator)
             text = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
         return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
@@ -76,6 +81,47 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     // The text: the current item as it is said, read only.
+    QString text(int start, int end) const override { return item().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(item().size()); }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    // The current item as it is said; none while the list shows its own caption, which its name
+    // says already.
+    QString item() const {
+        const QString said = spokenForm(list()->currentText());
+        return said == list()->accessibleName() ? QString() : said;
+    }
+};
+
+// A message box with its text as its text: a newer Orca reads a box's text from its description
+// or its text, and from its labels only when they have three words or more, so that "АД?" went
+// unheard; an older one reads the labels, and the description besides.
+class QuestionAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit QuestionAccessible(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
     QString text(int start, int end) const override { return said().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(said().size()); }
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
@@ -95,8 +141,7 @@ public:
     }
 
 private:
-    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-    QString said() const { return spokenForm(list()->currentText()); }
+    QString said() const { return static_cast<QMessageBox *>(widget())->text(); }
 };
 #endif
 
@@ -107,6 +152,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object) {
     if (className == QLatin1String(NoticeLabel::staticMetaObject.className()))
         return new NoticeAccessible(static_cast<NoticeLabel *>(object));
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (className == QLatin1String("QMessageBox"))
+        return new QuestionAccessible(static_cast<QMessageBox *>(object));
     if (className == QLatin1String("QComboBox")) {
         auto *list = static_cast<QComboBox *>(object);
         return list->isEditable() ? nullptr : new PickListAccessible(list);
@@ -145,6 +192,23 @@ void NoticeLabel::announce() {
     if (!QAccessible::isActive() || !isVisible()) return;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void describeByTip(QComboBox *list, const QString &tip) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Read from the list's accessible, with no change event: newer bridges tell a description
+    // changed, and Orca speaks it after the notice it has already said.
+    list->setProperty(kTipProperty, tip);
+#else
+    const QVariant saved = list->property(kTipProperty);
+    if (!tip.isEmpty() && !saved.isValid()) list->setProperty(kTipProperty, list->accessibleDescription());
+    if (tip.isEmpty() && saved.isValid()) {
+        list->setAccessibleDescription(saved.toString());
+        list->setProperty(kTipProperty, QVariant());
+    } else if (!tip.isEmpty()) {
+        list->setAccessibleDescription(tip);
+    }
+#endif
 }
 
 void speakChosenItems(QComboBox *list) {

@@ -510,8 +510,9 @@ private Q_SLOTS:
         QVERIFY2(panes > 20, qPrintable(QString::number(panes)));
     }
 
-    // On Linux a reader speaks a labelled list by its label and its text: a pick list's text is
-    // its current item, and its drop-down opens by the reader's action as by the keyboard.
+    // On Linux a reader speaks a labelled list by its label, its name and its value or text: the
+    // name is the caption (the label's words, said once), the value and the text the current
+    // item, and its drop-down opens by the reader's action as by the keyboard.
     void pickListTellsItsItemAsText() {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
         QSKIP("the text serves the AT-SPI bridge");
@@ -519,12 +520,18 @@ private Q_SLOTS:
         auto form = shownMainWindow();
         QVERIFY(form);
         auto *pulse = control<QComboBox>(form.get(), "ComboBox1");
-        QVERIFY(ui::choose(pulse, 3));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pulse);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
+        // Unchosen, the list shows its caption, which its name says: no item besides.
+        QCOMPARE(pulse->currentText(), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Value), QString());
+        QCOMPARE(iface->textInterface()->characterCount(), 0);
+        QVERIFY(ui::choose(pulse, 3));
         // "50-99" as it is said; its item in the drop-down too.
         QCOMPARE(pulse->itemText(3), u"50-99"_s);
-        QCOMPARE(iface->text(QAccessible::Name), u"от 50 до 99"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Value), u"от 50 до 99"_s);
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), u"от 50 до 99"_s);
