@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QWidget>
@@ -29,14 +30,33 @@ public:
 // A pick list named by its caption, its current item its value and its text (a reader that says the
 // label, the name and the value says each once), its items the one child, the drop-down opened by
 // the press or the menu action, and the typed value's tip its description while it shows.
-class PickListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PickListAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                           public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit PickListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The value as an attribute too: a newer Orca takes a list's value from it, before the selected
+    // item, which an unchosen list's caption is.
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), item()}});
+    }
+#endif
 
     // The drop-down's items are the one child.
     int childCount() const override { return 1; }
@@ -50,8 +70,10 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         QString text;
-        if (kind == QAccessible::Value || (kind == QAccessible::Name && list()->accessibleName().isEmpty()))
+        if (kind == QAccessible::Value)
             text = item();
+        else if (kind == QAccessible::Name)
+            text = name();
         else if (kind == QAccessible::Description)
             text = list()->property(kTipProperty).toString();
         else if (kind == QAccessible::Accelerator)
@@ -101,11 +123,17 @@ public:
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    // The caption: the list's name, or its description (a group's title), or else its item.
+    QString name() const {
+        if (!list()->accessibleName().isEmpty()) return list()->accessibleName();
+        if (!list()->accessibleDescription().isEmpty()) return list()->accessibleDescription();
+        return spokenForm(list()->currentText());
+    }
     // The current item as it is said; none while the list shows its own caption, which its name
     // says already.
     QString item() const {
         const QString said = spokenForm(list()->currentText());
-        return said == list()->accessibleName() ? QString() : said;
+        return said == name() ? QString() : said;
     }
 };
 

@@ -527,11 +527,25 @@ private Q_SLOTS:
         QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
         QCOMPARE(iface->text(QAccessible::Value), QString());
         QCOMPARE(iface->textInterface()->characterCount(), 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A newer Orca takes the value from the attribute first, before the selected item.
+        const auto valueText = [iface] {
+            QAccessibleAttributesInterface *attributes = iface->attributesInterface();
+            return attributes ? attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<QHash<QString, QString>>()
+                                    .value(u"valuetext"_s, u"none"_s)
+                              : u"no attributes"_s;
+        };
+        QCOMPARE(valueText(), QString());
+#endif
         QVERIFY(ui::choose(pulse, 3));
         // "50-99" as it is said; its item in the drop-down too.
         QCOMPARE(pulse->itemText(3), u"50-99"_s);
         QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
         QCOMPARE(iface->text(QAccessible::Value), u"от 50 до 99"_s);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(valueText(), u"от 50 до 99"_s);
+#endif
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), u"от 50 до 99"_s);

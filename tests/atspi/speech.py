@@ -32,8 +32,10 @@ WINDOW_TITLE = "объективизация состояния больного
 WINDOW_TITLE_EN = "Severity of the patient's condition"
 
 # The steps are written in the words of Orca 43 (Debian 12); a newer Orca (48 on Debian 13) says
-# these otherwise, and lists the tabs' list no more when the window opens.
+# these otherwise, and lists the tabs' list no more when the window opens. Panels that Orca 43
+# names as the focus enters them from the tab bar, a newer one passes over in silence.
 NEWER_ORCA_WORDS = {"push button": "button", "page tab list": "page tab"}
+OLDER_ORCA_ONLY = "\0older Orca only\0"
 ORCA_VERSION = 0  # Orca's major version, asked when it starts
 
 
@@ -43,7 +45,14 @@ def orca_version():
     return int(found.group(1)) if found else 0
 
 
+def entered_panel(name):
+    """A panel's name that Orca 43 says as the focus enters it from the tab bar."""
+    return OLDER_ORCA_ONLY + name
+
+
 def in_orca_words(text):
+    if text.startswith(OLDER_ORCA_ONLY):
+        return text[len(OLDER_ORCA_ONLY):] if ORCA_VERSION <= 43 else None
     if ORCA_VERSION > 43:
         for old, new in NEWER_ORCA_WORDS.items():
             text = text.replace(old, new)
@@ -57,11 +66,18 @@ def radio_item(name, state):
 
 
 def doubled(said, expected):
-    """What a step said twice: an utterance right after the same one, or an expected text twice in
-    one utterance."""
+    """What a step said twice: an utterance right after the same one, or an utterance that ends
+    with an expected text it has said already (a list's item as its name and its value)."""
     found = [a for a, b in zip(said, said[1:]) if a.strip(" .") and a.strip(" .") == b.strip(" .")]
-    found += [f"{e!r} in {u!r}" for u in said for e in expected if e.strip() and u.count(e) > 1]
+    found += [f"{e!r} in {u!r}" for u in said for e in expected
+              if e.strip() and u.count(e) > 1 and u.rstrip(" .").endswith(e.rstrip(" ."))]
     return found
+
+
+def key_gap():
+    """Seconds between the keys of a step: a newer Orca drops the speech of a focus or an item
+    that the next key overtakes."""
+    return 0.25 if ORCA_VERSION > 43 else 0.0
 
 
 # Orca ends a logged utterance with the voice it used: "{...}", or None without one.
@@ -148,7 +164,7 @@ class Run:
     def wait_for(self, mark, expected, what, timeout=STEP_TIMEOUT):
         """Waits until every expected text is in what Orca said since mark, then until it is
         quiet; returns what it said."""
-        expected = [in_orca_words(e) for e in expected]
+        expected = [e for e in map(in_orca_words, expected) if e is not None]
         deadline = time.monotonic() + timeout
         while True:
             said = spoken(self.log.since(mark))
@@ -172,7 +188,9 @@ class Run:
 
     def step(self, what, keys, expected):
         mark = self.log.mark()
-        for key in keys:
+        for index, key in enumerate(keys):
+            if index:
+                time.sleep(key_gap())
             subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
         said = self.wait_for(mark, expected, what)
         self.transcript.append((what, " ".join(keys), said))
@@ -220,7 +238,7 @@ def path_through_every_tab(run, english):
 
     # APACHE-III: a list's caption and item, an arrow, a typed value, a question.
     step("Tab to the first list of APACHE-III", ["Tab"],
-         [say("Физиологическая шкала", "Acute physiology"), say("Пульс", "Heart rate"), "combo box"])
+         [entered_panel(say("Физиологическая шкала", "Acute physiology")), say("Пульс", "Heart rate"), "combo box"])
     step("Down: the next item, as it is said", ["Down"], [say("не более 39", "39 or less")])
     step("Down again", ["Down"], [say("от 40 до 49", "40 to 49")])
     step("typing 123: the tip", ["1", "2", "3"],
