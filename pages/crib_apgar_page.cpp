@@ -123,7 +123,9 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
             looks::radioButton(minuteRow, name.toLatin1().constData(), {104 + int(i) * 64, 4, 60, 17},
                                QCoreApplication::translate("crib_apgar_page", "%1 мин")
                                    .arg(QString::fromLatin1(apgar::kMinutes[i])));
-        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
+        // The first is labelled by the caption, which a reader says with it; the others are
+        // described by it.
+        if (i > 0) minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
         minutes->addButton(minuteButtons_[i]);
     }
     minuteCaption->setBuddy(minuteButtons_[0]);
