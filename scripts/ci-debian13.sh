@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program with every test and runs them in a Debian 13 root (Qt 6.8, GCC 14) made
 # from Debian's packages, so that a newer Qt or compiler that breaks the program fails CI while
-# the host stays on Debian 12 (./test.sh). Runs as root.
+# the host stays on Debian 12 (./test.sh); then walks its accessibility tree and runs the screen
+# reader's path there too, with Debian 13's at-spi2 and Orca. Runs as root.
 #
 # The root is kept in SARVINT_DEBIAN13_CACHE (default /var/cache/sarvint-debian13) and reused
 # while complete and younger than SARVINT_DEBIAN13_MAX_AGE_DAYS (default 7), so that Debian's
@@ -59,7 +60,7 @@ if [ ! -e "$complete" ] || [ -n "$(find "$complete" -mmin +"$((max_age_days * 24
   rm -rf --one-file-system "$root.new" "$root.old"
   trap 'rm -rf --one-file-system "$root.new"' EXIT
   unshare --mount --propagation private \
-    mmdebstrap --variant=apt --include="$(scripts/install-packages.sh --list tests | paste -sd,)" \
+    mmdebstrap --variant=apt --include="$(scripts/install-packages.sh --list tests speech | paste -sd,)" \
     trixie "$root.new" "deb $archive trixie main" "deb $archive trixie-updates main" \
     "deb $security trixie-security main"
   date -u +%Y%m%dT%H%M%SZ >"$root.new/.sarvint-root-complete"
@@ -76,11 +77,15 @@ if ! cmp -s "$complete" "$build/.sarvint-root-complete"; then
   cp "$complete" "$build/.sarvint-root-complete"
 fi
 
-# The source read-only at /src, the build at /build, and what Qt's offscreen tests need (/proc,
-# /dev, an empty /tmp), in a mount namespace of its own: the mounts go with it however the run
-# ends, and nothing of them is seen outside.
+# The source read-only at /src, the build at /build, and what Qt's offscreen tests, Xvfb, the
+# session buses and Orca need (/proc, /dev with a shared memory and terminals of its own, an empty
+# /tmp and /run), in mount, process and IPC namespaces of their own: every process of the run ends
+# with the namespace's first one, which ends with the run, on a signal, or when unshare is killed;
+# the mounts go with them, and nothing of them is seen outside. The X servers and buses of the
+# screen reader's runs live in network namespaces of their own too, apart from the displays of
+# the host.
 # shellcheck disable=SC2016 # expanded by the inner shell
-unshare --mount --propagation private bash -euo pipefail -c '
+unshare --mount --propagation private --pid --fork --kill-child --ipc bash -euo pipefail -c '
   root=$1 source=$2 build=$3
   mkdir -p "$root/src" "$root/build"
   mount --bind "$source" "$root/src"
@@ -88,17 +93,30 @@ unshare --mount --propagation private bash -euo pipefail -c '
   mount --bind "$build" "$root/build"
   mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
+  mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
   mount -t tmpfs tmpfs "$root/tmp"
+  mount -t tmpfs -o mode=0755 tmpfs "$root/run"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
-  exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     QT_QPA_PLATFORM=offscreen bash -euo pipefail -c "
       cd /src
-      # The list of the host applies here too; a package added to it since the root was made
+      # The lists of the host apply here too; a package added to them since the root was made
       # is installed now.
-      scripts/install-packages.sh tests
+      scripts/install-packages.sh tests speech
       jobs=\$(nproc)
       cmake -S /src -B /build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVINT_WERROR=ON \
         -DSARVINT_BUILD_TESTS=ON -DSARVINT_BUILD_BENCHMARKS=ON -DSARVINT_BUILD_TOOLS=ON
       cmake --build /build -j\$jobs
-      ctest --test-dir /build --output-on-failure -j\$jobs"
+      ctest --test-dir /build --output-on-failure -j\$jobs
+      # The accessibility tree through the bridge of Qt 6.8, and what the Orca of Debian 13
+      # says (its debug log kept in the build folder).
+      unshare --net tests/atspi/run-walk.sh /build/app/sarvint always
+      unshare --net tests/atspi/run-walk.sh /build/app/sarvint reader
+      unshare --net tests/atspi/run-speech.sh /build/app/sarvint /build/orca-debug.log" &
+  trap "exit 129" HUP
+  trap "exit 130" INT
+  trap "exit 143" TERM
+  wait $!
 ' debian13 "$root" "$PWD" "$build"

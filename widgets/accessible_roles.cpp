@@ -8,14 +8,14 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
+#include <QHash>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 const char *const kPanelProperty = "sarvintPanel";
+const char *const kTipProperty = "sarvintTip";
 const char *const kTitledProperty = "sarvintTitled";
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -29,19 +29,36 @@ public:
 };
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// A pick list as Qt's own combo box tells it on Linux (named by its current item, its items the one
-// child, the drop-down opened by the press or the menu action), with that item as its text besides.
-class PickListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A pick list named by its caption, its current item its value and its text (a reader that says the
+// label, the name and the value says each once), its items the one child, the drop-down opened by
+// the press or the menu action, and the typed value's tip its description while it shows.
+class PickListAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                           public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit PickListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
-        // A list that no label names is named by its item already: the item again as its text
-        // would be said twice.
-        if (type == QAccessible::TextInterface)
-            return namedByLabel() ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The value as an attribute too: a newer Orca takes a list's value from it, before the selected
+    // item, which an unchosen list's caption is.
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), item()}});
+    }
+#endif
 
     // The drop-down's items are the one child.
     int childCount() const override { return 1; }
@@ -55,12 +72,17 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         QString text;
-        if (kind == QAccessible::Name || kind == QAccessible::Value)
-            text = said();
+        if (kind == QAccessible::Value)
+            text = item();
+        else if (kind == QAccessible::Name)
+            text = name();
+        else if (kind == QAccessible::Description) {
+            text = list()->property(kTipProperty).toString();
+            // A group's title that names the list already (a list alone in its group).
+            if (text.isEmpty() && spokenForm(list()->accessibleDescription()) == name()) return {};
+        }
         else if (kind == QAccessible::Accelerator)
             text = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-        else if (kind == QAccessible::Description && sayingItsGroup())
-            return {}; // the group's title, just said as the focus entered it
         return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
     }
     QAccessible::State state() const override {
@@ -86,6 +108,55 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     // The text: the current item as it is said, read only.
+    QString text(int start, int end) const override { return item().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(item().size()); }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    // The caption: the list's name, or its description (a group's title), or else its item.
+    QString name() const {
+        if (!list()->accessibleName().isEmpty()) return list()->accessibleName();
+        if (!list()->accessibleDescription().isEmpty()) return list()->accessibleDescription();
+        return spokenForm(list()->currentText());
+    }
+    // The current item as it is said; at a titled list's title, that nothing is chosen; none
+    // while the list shows its own caption otherwise, which its name says already.
+    QString item() const {
+        if (list()->currentIndex() == 0 && list()->property(kTitledProperty).toBool())
+            return QCoreApplication::translate("accessible_roles", "не выбрано");
+        const QString said = spokenForm(list()->currentText());
+        return said == name() ? QString() : said;
+    }
+};
+
+// A message box with its text as its text: a newer Orca reads a box's text from its description
+// or its text, and from its labels only when they have three words or more, so that "АД?" went
+// unheard; an older one reads the labels, and the description besides.
+class QuestionAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit QuestionAccessible(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
     QString text(int start, int end) const override { return said().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(said().size()); }
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
@@ -105,24 +176,7 @@ public:
     }
 
 private:
-    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-    // At a titled list's title a reader hears that nothing is chosen: the title is the list's
-    // name, which it has just said.
-    QString said() const {
-        if (list()->currentIndex() == 0 && list()->property(kTitledProperty).toBool())
-            return QCoreApplication::translate("accessible_roles", "не выбрано");
-        return spokenForm(list()->currentText());
-    }
-    bool namedByLabel() const {
-        const auto labels = relations(QAccessible::Label);
-        return std::any_of(labels.begin(), labels.end(),
-                           [](const auto &label) { return label.first->role() == QAccessible::StaticText; });
-    }
-    // The list alone in a group named as its description says.
-    bool sayingItsGroup() const {
-        const auto *group = qobject_cast<const QGroupBox *>(list()->parentWidget());
-        return group && spokenForm(group->title().trimmed()) == list()->accessibleDescription();
-    }
+    QString said() const { return static_cast<QMessageBox *>(widget())->text(); }
 };
 #endif
 
@@ -133,6 +187,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object) {
     if (className == QLatin1String(NoticeLabel::staticMetaObject.className()))
         return new NoticeAccessible(static_cast<NoticeLabel *>(object));
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (className == QLatin1String("QMessageBox"))
+        return new QuestionAccessible(static_cast<QMessageBox *>(object));
     if (className == QLatin1String("QComboBox")) {
         auto *list = static_cast<QComboBox *>(object);
         return list->isEditable() ? nullptr : new PickListAccessible(list);
@@ -175,6 +231,23 @@ void NoticeLabel::announce() {
     if (!QAccessible::isActive() || !isVisible()) return;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void describeByTip(QComboBox *list, const QString &tip) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Read from the list's accessible, with no change event: newer bridges tell a description
+    // changed, and Orca speaks it after the notice it has already said.
+    list->setProperty(kTipProperty, tip);
+#else
+    const QVariant saved = list->property(kTipProperty);
+    if (!tip.isEmpty() && !saved.isValid()) list->setProperty(kTipProperty, list->accessibleDescription());
+    if (tip.isEmpty() && saved.isValid()) {
+        list->setAccessibleDescription(saved.toString());
+        list->setProperty(kTipProperty, QVariant());
+    } else if (!tip.isEmpty()) {
+        list->setAccessibleDescription(tip);
+    }
+#endif
 }
 
 void speakChosenItems(QComboBox *list) {

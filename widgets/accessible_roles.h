@@ -9,9 +9,10 @@ class QComboBox;
 //   Qt exposes a QFrame as a border, which its Linux bridge turns into a frame: readers take a
 //   frame for a window, and Orca drops every focus event from a window that is not active, so
 //   the controls inside the form's bevelled panels went unheard;
-// - on Linux a pick list offers its current item as its text: a reader speaks a labelled list by
-//   its label and its text, and Qt's combo box has no text, so a list labelled by its caption
-//   was heard without its item;
+// - on Linux a pick list is named by its caption and offers its current item as its value and its
+//   text: a reader speaks a labelled list by its label, its name and its value or text, and Qt's
+//   combo box, named by its item and without a text, was heard without its item by one Orca and
+//   with it twice by a newer one;
 // - a notice label is a notification.
 // Install once the QApplication exists: factories installed later are asked first.
 void installAccessibleRoles();
@@ -33,6 +34,10 @@ public:
     // Has a reader speak the text now: after it is shown, and after each change while it shows.
     void announce();
 };
+
+// The typed value's tip as the list's description while it shows (an empty tip: the list's own
+// description again), for a reader that asks where the focus is; the tip is announced already.
+void describeByTip(QComboBox *list, const QString &tip);
 
 // A reader hears the item that a key, the wheel or a typed value chooses in a closed list while
 // the list has the focus. Qt's bridge on Linux tells only that the selection changed, and a

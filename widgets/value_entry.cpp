@@ -320,16 +320,8 @@ void ValueEntry::speakTip() {
     if (!tip_ || !tip_->isVisible()) return;
     const QString shown = tip_->text();
     tip_->announce();
-    // A screen reader hears the tip as the list's description while it shows.
-    if (!describing_) {
-        savedDescription_ = list_->accessibleDescription();
-        describing_ = true;
-    }
-    if (list_->accessibleDescription() != shown) {
-        list_->setAccessibleDescription(shown);
-        QAccessibleEvent changed(list_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    describeByTip(list_, shown);
+    describing_ = true;
 }
 
 void ValueEntry::hideTip() {
@@ -337,9 +329,7 @@ void ValueEntry::hideTip() {
     if (tip_) tip_->hide();
     if (!describing_) return;
     describing_ = false;
-    list_->setAccessibleDescription(savedDescription_);
-    QAccessibleEvent changed(list_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    describeByTip(list_, QString());
 }
 
 void ValueEntry::showMenu(const QPoint &globalPos, bool fromKeyboard) {

@@ -109,5 +109,4 @@ private:
     QPointer<QMenu> menu_;      // created with the first context menu
     QActionGroup *unitGroup_ = nullptr;
     bool describing_ = false;
-    QString savedDescription_;
 };

@@ -617,10 +617,10 @@ private Q_SLOTS:
         QVERIFY2(panes > 20, qPrintable(QString::number(panes)));
     }
 
-    // On Linux a reader speaks a labelled list by its label and its text: a pick list's text is
-    // its current item («не выбрано» at its title, which the label says), and its drop-down opens
-    // by the reader's action as by the keyboard. A list named by its item alone has no text, which
-    // would say the item twice.
+    // On Linux a reader speaks a labelled list by its label, its name and its value or text: the
+    // name is the caption (the label's words, said once), the value and the text the current
+    // item («не выбрано» at a titled list's title), the description nothing that the name says
+    // already, and its drop-down opens by the reader's action as by the keyboard.
     void pickListTellsItsItemAsText() {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
         QSKIP("the text serves the AT-SPI bridge");
@@ -633,17 +633,41 @@ private Q_SLOTS:
             return text ? text->text(0, text->characterCount()) : u"<no text>"_s;
         };
         auto *pulse = control<QComboBox>(form.get(), "ComboBox1");
-        QCOMPARE(textOf(pulse), u"не выбрано"_s);
         auto *weight = control<QComboBox>(form.get(), "ComboBox24");
-        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Name), u"более 1350"_s);
-        QCOMPARE(textOf(weight), u"<no text>"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(weight)->text(QAccessible::Description), QString());
-        QVERIFY(ui::choose(pulse, 3));
+        QAccessibleInterface *weighed = QAccessible::queryAccessibleInterface(weight);
+        QCOMPARE(weighed->text(QAccessible::Value), u"более 1350"_s);
+        QVERIFY(!weighed->text(QAccessible::Name).isEmpty());
+        QVERIFY2(weighed->text(QAccessible::Name) != weighed->text(QAccessible::Value),
+                 qPrintable(weighed->text(QAccessible::Name)));
+        QVERIFY2(weighed->text(QAccessible::Description) != weighed->text(QAccessible::Name),
+                 qPrintable(weighed->text(QAccessible::Description)));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pulse);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
+        // Unchosen, the list shows its caption, which its name says: its value says that
+        // nothing is chosen.
+        QCOMPARE(pulse->currentText(), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Value), u"не выбрано"_s);
+        QCOMPARE(textOf(pulse), u"не выбрано"_s);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A newer Orca takes the value from the attribute first, before the selected item.
+        const auto valueText = [iface] {
+            QAccessibleAttributesInterface *attributes = iface->attributesInterface();
+            return attributes ? attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<QHash<QString, QString>>()
+                                    .value(u"valuetext"_s, u"none"_s)
+                              : u"no attributes"_s;
+        };
+        QCOMPARE(valueText(), u"не выбрано"_s);
+#endif
+        QVERIFY(ui::choose(pulse, 3));
         // "50-99" as it is said; its item in the drop-down too.
         QCOMPARE(pulse->itemText(3), u"50-99"_s);
-        QCOMPARE(iface->text(QAccessible::Name), u"от 50 до 99"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Пульс"_s);
+        QCOMPARE(iface->text(QAccessible::Value), u"от 50 до 99"_s);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(valueText(), u"от 50 до 99"_s);
+#endif
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), u"от 50 до 99"_s);

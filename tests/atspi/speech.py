@@ -33,6 +33,55 @@ QUIET_TIMEOUT = 5.0
 WINDOW_TITLE = "объективизация состояния больного."
 WINDOW_TITLE_EN = "Severity of the patient's condition"
 
+# The steps are written in the words of Orca 43 (Debian 12); a newer Orca (48 on Debian 13) says
+# these otherwise, and lists the tabs' list no more when the window opens. Panels that Orca 43
+# names as the focus enters them from the tab bar, a newer one passes over in silence.
+NEWER_ORCA_WORDS = {"push button": "button", "page tab list": "page tab"}
+OLDER_ORCA_ONLY = "\0older Orca only\0"
+ORCA_VERSION = 0  # Orca's major version, asked when it starts
+
+
+def orca_version():
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=False).stdout
+    found = re.search(r"(\d+)\.\d+", said)
+    return int(found.group(1)) if found else 0
+
+
+def entered_panel(name):
+    """A panel's name that Orca 43 says as the focus enters it from the tab bar."""
+    return OLDER_ORCA_ONLY + name
+
+
+def in_orca_words(text):
+    if text.startswith(OLDER_ORCA_ONLY):
+        return text[len(OLDER_ORCA_ONLY):] if ORCA_VERSION <= 43 else None
+    if ORCA_VERSION > 43:
+        for old, new in NEWER_ORCA_WORDS.items():
+            text = text.replace(old, new)
+    return text
+
+
+def radio_item(name, state):
+    """A radio item with its state as Orca says it: Orca 43 its name, then its state and role;
+    a newer one all in one utterance."""
+    return f"{name}. | {state} radio button" if ORCA_VERSION <= 43 else f"{name} {state} radio button"
+
+
+def doubled(said, expected):
+    """What a step said twice: an utterance right after the same one, or an utterance that ends
+    with an expected text it has said already (a list's item as its name and its value)."""
+    found = [a for a, b in zip(said, said[1:]) if a.strip(" .") and a.strip(" .") == b.strip(" .")]
+    found += [f"{e!r} in {u!r}" for u in said for e in expected
+              if e.strip() and u.count(e) > 1 and u.rstrip(" .").endswith(e.rstrip(" ."))]
+    return found
+
+
+def key_gap():
+    """Seconds between the keys of a step: a newer Orca drops the speech of a focus or an item
+    that the next key overtakes."""
+    return 0.25 if ORCA_VERSION > 43 else 0.0
+
+
 # Orca ends a logged utterance with the voice it used: "{...}", or None without one.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{|None)", re.S)
 MARK = "SPEECH OUTPUT: '"
@@ -117,6 +166,7 @@ class Run:
     def wait_for(self, mark, expected, what, timeout=STEP_TIMEOUT):
         """Waits until every expected text is in what Orca said since mark, then until it is
         quiet; returns what it said."""
+        expected = [e for e in map(in_orca_words, expected) if e is not None]
         deadline = time.monotonic() + timeout
         while True:
             said = spoken(self.log.since(mark))
@@ -133,13 +183,18 @@ class Run:
             time.sleep(0.05)
             if len(self.log.since(0)) != count:
                 count, quiet_since = len(self.log.utterances), time.monotonic()
-        return spoken(self.log.since(mark))
+        said = spoken(self.log.since(mark))
+        if doubled(said, expected):
+            sys.exit(f"FAIL: {what}: Orca said twice {doubled(said, expected)}; it said: {said}")
+        return said
 
     def step(self, what, keys, expected, once=()):
         """Presses keys and waits for the expected texts; each text of once is in one utterance
         at most (nothing said twice for the keys)."""
         mark = self.log.mark()
-        for key in keys:
+        for index, key in enumerate(keys):
+            if index:
+                time.sleep(key_gap())
             subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
         said = self.wait_for(mark, expected, what)
         self.transcript.append((what, " ".join(keys), said))
@@ -152,9 +207,10 @@ class Run:
 def orca_preferences(folder):
     """Orca's own settings, in a folder of their own: speech on, no speech server (nothing to
     hear on a machine without sound; Orca still logs each utterance). Switching speech off
-    instead (-d speech) would also silence the messages Orca presents, such as notifications."""
+    instead (-d speech) would also silence the messages Orca presents, such as notifications.
+    No echo of the keys pressed: a newer Orca says their names as it says any text."""
     os.makedirs(folder, exist_ok=True)
-    general = {"enableSpeech": True, "speechServerFactory": "", "enableBraille": False}
+    general = {"enableSpeech": True, "speechServerFactory": "", "enableBraille": False, "enableKeyEcho": False}
     settings = {"general": general,
                 "profiles": {"default": dict(general, profile=["Default", "default"])},
                 "pronunciations": {}, "keybindings": {}}
@@ -190,7 +246,7 @@ def path_through_every_tab(run, english):
 
     # APACHE-III: a list's caption and item, an arrow, a typed value, a question.
     step("Tab to the first list of APACHE-III, at its title: not chosen, the title said once", ["Tab"],
-         [say("Физиологическая шкала", "Acute physiology"), say("Пульс", "Heart rate"), "combo box",
+         [entered_panel(say("Физиологическая шкала", "Acute physiology")), say("Пульс", "Heart rate"), "combo box",
           say("не выбрано", "not chosen")], once=[say("Пульс", "Heart rate")])
     step("Down: the next item, as it is said", ["Down"], [say("не более 39", "39 or less")])
     step("Down again", ["Down"], [say("от 40 до 49", "40 to 49")])
@@ -276,7 +332,7 @@ def path_through_every_tab(run, english):
     step("Shift+Tab three times: past the minute and the mode to the tab bar, no hidden list between",
          ["shift+Tab", "shift+Tab", "shift+Tab"], ["page tab"])
     step("Tab: the mode again", ["Tab"], [say("АПГАР", "Apgar score"), "selected radio button"])
-    step("Left: back to CRIB", ["Left"], ["CRIB.", "selected"])
+    step("Left: back to CRIB", ["Left"], [radio_item("CRIB", "selected")])
 
     # SAPS II: the first list with its caption and its normal item, then an arrow each way.
     step("Ctrl+Tab to SAPS II: the mode first", ["ctrl+Tab"],
@@ -330,6 +386,8 @@ def path_through_every_tab(run, english):
     step("Ctrl+Tab round to APACHE-III", ["ctrl+Tab"], [say("система APACHE-III", "APACHE III"), "panel"])
 
 def main():
+    global ORCA_VERSION
+    ORCA_VERSION = orca_version()
     program_path, log_path, work = sys.argv[1:4]
     languages = sys.argv[4:] or ["ru", "en"]
     began = time.monotonic()
@@ -361,7 +419,8 @@ def main():
                     process.kill()
         for what, keys, said in run.transcript:
             print(f"{what} [{keys}]: {said}")
-    print(f"Orca said what every step expects; {len(run.transcript)} steps in {time.monotonic() - began:.1f} s")
+    print(f"Orca {ORCA_VERSION} said what every step expects, nothing twice; "
+          f"{len(run.transcript)} steps in {time.monotonic() - began:.1f} s")
     return 0
 
 

@@ -13,6 +13,7 @@
 #include "widgets/value_entry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,11 @@ const QLabel *tipOf(const QComboBox *list) {
 QString tipText(const QComboBox *list) {
     const QLabel *tip = tipOf(list);
     return tip ? tip->text() : QString();
+}
+// The description a screen reader reads from the list's accessible.
+QString readerDescription(QComboBox *list) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    return iface ? iface->text(QAccessible::Description) : u"no accessible"_s;
 }
 QString typedValue(const QComboBox *list) {
     return ValueEntry::of(list)->typedValue();
@@ -872,28 +878,29 @@ private Q_SLOTS:
         }
     }
 
-    // A screen reader hears the tip as the list's description while it shows, and the old
+    // A screen reader finds the tip as the list's description while it shows, and the old
     // description after it; only once the typing pauses, never for a number half typed, which
-    // the tip shows at once. (The change events themselves need a live accessibility bridge,
-    // which the offscreen platform does not have.)
+    // the tip shows at once. (Whether a change is told needs a live accessibility bridge, which
+    // the offscreen platform does not have: the Orca run hears the tip said once.)
     void tipIsTheDescription() {
         QComboBox *pulse = apacheList(1);
-        pulse->setAccessibleDescription(u"Пульс"_s);
+        pulse->setAccessibleDescription(u"частота сердечных сокращений"_s);
         type(pulse, u"12"_s);
         QCOMPARE(tipOf(pulse)->text(), u"12 уд/мин → <=39: 8 баллов"_s);
-        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
-        QTRY_COMPARE(pulse->accessibleDescription(), u"12 уд/мин → <=39: 8 баллов"_s);
+        QCOMPARE(readerDescription(pulse), u"частота сердечных сокращений"_s);
+        QTRY_COMPARE(readerDescription(pulse), u"12 уд/мин → <=39: 8 баллов"_s);
         // The next key shows its tip; the last one said stays until the typing pauses again.
         type(pulse, u"3"_s);
         QCOMPARE(tipOf(pulse)->text(), u"123 уд/мин → 120-139: 7 баллов"_s);
-        QCOMPARE(pulse->accessibleDescription(), u"12 уд/мин → <=39: 8 баллов"_s);
-        QTRY_COMPARE(pulse->accessibleDescription(), u"123 уд/мин → 120-139: 7 баллов"_s);
+        QCOMPARE(readerDescription(pulse), u"12 уд/мин → <=39: 8 баллов"_s);
+        QTRY_COMPARE(readerDescription(pulse), u"123 уд/мин → 120-139: 7 баллов"_s);
         press(pulse, Qt::Key_Escape);
-        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
+        QCOMPARE(readerDescription(pulse), u"частота сердечных сокращений"_s);
         type(pulse, u"95"_s, true);
-        QTRY_COMPARE(pulse->accessibleDescription(), u"95 уд/мин → 50-99: 0 баллов"_s);
+        QTRY_COMPARE(readerDescription(pulse), u"95 уд/мин → 50-99: 0 баллов"_s);
         press(pulse, Qt::Key_Return);
-        QCOMPARE(pulse->accessibleDescription(), u"Пульс"_s);
+        QCOMPARE(readerDescription(pulse), u"частота сердечных сокращений"_s);
+        QCOMPARE(pulse->accessibleDescription(), u"частота сердечных сокращений"_s);
     }
     // The tip stands inside the screen's free area, also beside a list near the screen's right
     // edge (the SAPS II age list, whose tip is long), where it moves to the list's left.
@@ -943,7 +950,7 @@ private Q_SLOTS:
         QVERIFY2(free.contains(tip->frameGeometry()),
                  qPrintable(u"%1 wide"_s.arg(tip->frameGeometry().width())));
         QVERIFY(tip->sizeHint().width() <= tip->width());
-        QTRY_COMPARE(pulse->accessibleDescription(), tip->text());
+        QTRY_COMPARE(readerDescription(pulse), tip->text());
         press(pulse, Qt::Key_Escape);
         QCOMPARE(pulse->currentIndex(), 0);
     }

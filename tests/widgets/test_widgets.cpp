@@ -303,6 +303,29 @@ private Q_SLOTS:
         QVERIFY2(width >= textWidth, qPrintable(QString::number(width)));
     }
 
+    // A reader that reads a box's text only from labels of three words or more hears a short
+    // question from the box's own text.
+    void questionTellsItsTextToAReader_data() { questionTakesTheFormFaceAndShowsItsTitle_data(); }
+    void questionTellsItsTextToAReader() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("the text serves the AT-SPI bridge");
+#endif
+        QFETCH(QString, text);
+        installAccessibleRoles();
+        QWidget parent;
+        QString said;
+        QTimer::singleShot(0, &parent, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) return;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            if (QAccessibleTextInterface *boxText = iface ? iface->textInterface() : nullptr)
+                said = boxText->text(0, boxText->characterCount());
+            box->done(QMessageBox::Ok);
+        });
+        showQuestion(&parent, text);
+        QCOMPARE(said, text);
+    }
+
     // Reached with Tab, the label shows the style's focus frame round its edge, its text as it
     // was; Shift+F10 opens its menu as the menu key does.
     void focusedLabelShowsItsFrameAndOpensItsMenuWithShiftF10() {
