@@ -125,11 +125,10 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
                                    .arg(QString::fromLatin1(apgar::kMinutes[i])));
         minutes->addButton(minuteButtons_[i]);
     }
-    // The caption labels the first button, which a reader says with it; the others name it in
-    // their description (a label and a description alike would say it twice).
-    minuteCaption->setBuddy(minuteButtons_[0]);
-    for (std::size_t i = 1; i < minuteButtons_.size(); ++i)
-        minuteButtons_[i]->setAccessibleDescription(minuteCaption->text());
+    // Each button names the caption in its description. Not as a label of the first: a reader
+    // says a radio button's label as its group's name too, and then again with the button.
+    for (QRadioButton *button : minuteButtons_)
+        button->setAccessibleDescription(minuteCaption->text());
     minuteButtons_[0]->setChecked(true);
     apgarPanel_->hide();
     apgarPanel_->setEnabled(false);
