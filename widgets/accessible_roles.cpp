@@ -29,11 +29,35 @@ public:
 };
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// A text that a reader reads and cannot change.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString readOnlyText() const = 0;
+
+    QString text(int start, int end) const override { return readOnlyText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(readOnlyText().size()); }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
 // A pick list named by its caption, its current item its value and its text (a reader that says the
 // label, the name and the value says each once), its items the one child, the drop-down opened by
 // the press or the menu action, and the typed value's tip its description while it shows.
 class PickListAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface
+                           public ReadOnlyText
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ,
                            public QAccessibleAttributesInterface
@@ -107,24 +131,8 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The text: the current item as it is said, read only.
-    QString text(int start, int end) const override { return item().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(item().size()); }
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+    // The text: the current item as it is said.
+    QString readOnlyText() const override { return item(); }
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
@@ -147,7 +155,7 @@ private:
 // A message box with its text as its text: a newer Orca reads a box's text from its description
 // or its text, and from its labels only when they have three words or more, so that "АД?" went
 // unheard; an older one reads the labels, and the description besides.
-class QuestionAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class QuestionAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit QuestionAccessible(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
@@ -157,26 +165,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
-    QString text(int start, int end) const override { return said().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(said().size()); }
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    QString said() const { return static_cast<QMessageBox *>(widget())->text(); }
+    QString readOnlyText() const override { return static_cast<QMessageBox *>(widget())->text(); }
 };
 #endif
 
