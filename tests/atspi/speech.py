@@ -82,8 +82,9 @@ def key_gap():
     return 0.25 if ORCA_VERSION > 43 else 0.0
 
 
-# Orca ends a logged utterance with the voice it used: "{...}", or None without one.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{|None)", re.S)
+# Orca ends a logged utterance with the voice it used: "{...}", or None without one; an inserted
+# text it echoes, with "[{...}]".
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{|None|\[\{)", re.S)
 MARK = "SPEECH OUTPUT: '"
 
 
