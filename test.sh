@@ -10,7 +10,7 @@ jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVINT_WERROR=ON -DSARVINT_BUILD_TESTS=ON \
   -DSARVINT_BUILD_BENCHMARKS=ON -DSARVINT_BUILD_TOOLS=ON
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+scripts/run-ctest.sh build-test -j"$jobs"
 # A screen reader's view: the program on an accessibility bus, walked over AT-SPI.
 tests/atspi/run-walk.sh build-test/app/sarvint always
 tests/atspi/run-walk.sh build-test/app/sarvint reader
@@ -22,4 +22,4 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSARVINT_WERROR=ON -DSARV
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+scripts/run-ctest.sh build-sanitize -j"$jobs"

@@ -109,7 +109,7 @@ unshare --mount --propagation private --pid --fork --kill-child --ipc bash -euo 
       cmake -S /src -B /build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVINT_WERROR=ON \
         -DSARVINT_BUILD_TESTS=ON -DSARVINT_BUILD_BENCHMARKS=ON -DSARVINT_BUILD_TOOLS=ON
       cmake --build /build -j\$jobs
-      ctest --test-dir /build --output-on-failure -j\$jobs
+      scripts/run-ctest.sh /build -j\$jobs
       # The accessibility tree through the bridge of Qt 6.8, and what the Orca of Debian 13
       # says (its debug log kept in the build folder).
       unshare --net tests/atspi/run-walk.sh /build/app/sarvint always

@@ -54,12 +54,12 @@ cmake --build "$build" -j"$jobs"
 
 if [ "$tests" = ON ]; then
   step "tests under Wine"
-  ctest --test-dir "$build" --output-on-failure -j"$jobs"
+  scripts/run-ctest.sh "$build" -j"$jobs"
   # Once more on a Russian Windows: a prefix of the build's own with a real Russian locale (its
   # decimal comma), compiled for these runs alone.
   step "tests under Wine, Russian locale"
   SARVINT_WINEPREFIX=$build/wine-tests-ru SARVINT_WINE_LOCALE=ru_RU.UTF-8 \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+    scripts/run-ctest.sh "$build" -j"$jobs"
 fi
 
 step "installer and zip"

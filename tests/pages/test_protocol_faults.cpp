@@ -289,7 +289,8 @@ private Q_SLOTS:
         if (!existing.isEmpty()) writeFile(shownFolder.filePath(existing), kOldProtocol);
         const QStringList before = entries(shownFolder.path());
 
-        Session session{{typed.arg(otherFolder.path())}, replies, {}, 0, {}};
+        const QString name = typed.contains(u"%1"_s) ? typed.arg(otherFolder.path()) : typed;
+        Session session{{name}, replies, {}, 0, {}};
         run(session, [&host] { host.page()->findChild<QAction *>(u"ActionSaveProtocolPdf"_s)->trigger(); });
 
         const QStringList questions = session.boxes.filter(QRegularExpression(u"^question: "_s));
