@@ -89,17 +89,31 @@ snapshot() { # the keys and values of both software keys, and the files of the u
 }
 snapshot "$build/smoke-before"
 
+# The first visible window whose title holds NAME, waited for up to TRIES times DELAY seconds:
+# its id, or nothing.
+appeared() {
+  local found
+  for _ in $(seq "$2"); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$found" ] && { echo "$found"; return; }
+    sleep "$3"
+  done
+}
+# Whether every visible window whose title holds NAME has gone within TRIES times DELAY seconds.
+gone() {
+  for _ in $(seq "$2"); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep "$3"
+  done
+  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
 # Starts the installed program in the folder FOLDER (a Unix path) and waits for its main window:
 # sets program and window.
 start_program() {
   # Wine's GDI draws some letters of a TrueType face blank; Qt's own FreeType engine draws them all.
   (cd "$1" && WINEQT_QPA_PLATFORM="windows:fontengine=freetype" exec "$wine" "C:\\Program Files\\Sarvint\\sarvint.exe") &
   program=$!
-  window=""
-  for _ in $(seq 60); do
-    window=$(xdotool search --onlyvisible --name 'объективизация состояния больного' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 1
-  done
+  window=$(appeared 'объективизация состояния больного' 60 1)
   [ -n "$window" ] || fail "the main window did not appear (started in $1)"
   sleep 3
 }
@@ -129,11 +143,7 @@ step "about window"
 xdotool mousemove --window "$window" 650 455 click 1
 sleep 1
 xdotool key ctrl+F1
-about=""
-for _ in $(seq 20); do
-  about=$(xdotool search --onlyvisible --name 'о программе' 2>/dev/null | head -1) && [ -n "$about" ] && break
-  sleep 0.5
-done
+about=$(appeared 'о программе' 20 0.5)
 [ -n "$about" ] || fail "the about window did not appear"
 sleep 2
 import -window "$about" "$shots/about.png"
@@ -143,20 +153,12 @@ step "help window"
 xdotool mousemove --window "$window" 650 455 click 1
 sleep 1
 xdotool key F1
-help=""
-for _ in $(seq 20); do
-  help=$(xdotool search --onlyvisible --name 'руководство врача' 2>/dev/null | head -1) && [ -n "$help" ] && break
-  sleep 0.5
-done
+help=$(appeared 'руководство врача' 20 0.5)
 [ -n "$help" ] || fail "F1 showed no manual with no program for .html"
 sleep 2
 import -window "$help" "$shots/help.png"
 xdotool key Escape
-for _ in $(seq 10); do
-  xdotool search --onlyvisible --name 'руководство врача' >/dev/null 2>&1 || break
-  sleep 0.5
-done
-xdotool search --onlyvisible --name 'руководство врача' >/dev/null 2>&1 && fail "Escape did not close the help window"
+gone 'руководство врача' 10 0.5 || fail "Escape did not close the help window"
 
 step "program closed with Ctrl+Q"
 close_program
@@ -205,11 +207,7 @@ rm -rf "$work"
 open_wizard() {
   "$wine" "$installer" &
   wizard_pid=$!
-  wizard=""
-  for _ in $(seq 60); do
-    wizard=$(xdotool search --onlyvisible --name 'Sarvint' 2>/dev/null | head -1) && [ -n "$wizard" ] && break
-    sleep 0.5
-  done
+  wizard=$(appeared 'Sarvint' 60 0.5)
   [ -n "$wizard" ] || fail "the installer's wizard did not appear"
   sleep 2
 }
@@ -233,11 +231,7 @@ import -window "$wizard" "$shots/installer-licence.png"
 xdotool key Escape # Отмена, then Да to leave
 sleep 1
 xdotool key Return
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name 'Sarvint' >/dev/null 2>&1 || break
-  sleep 0.5
-done
-xdotool search --onlyvisible --name 'Sarvint' >/dev/null 2>&1 && fail "the wizard did not end on Cancel"
+gone 'Sarvint' 30 0.5 || fail "the wizard did not end on Cancel"
 wait "$wizard_pid" || true
 wineserver -w
 check_installed "cancelled upgrade"
@@ -259,11 +253,7 @@ import -window "$wizard" "$shots/installer-finish.png"
 xdotool mousemove --window "$wizard" 186 172 click 1 # the desktop shortcut, ticked
 sleep 0.5
 xdotool mousemove --window "$wizard" 355 312 click 1 # Готово, with «Запустить Sarvint» ticked
-window=""
-for _ in $(seq 60); do
-  window=$(xdotool search --onlyvisible --name 'объективизация состояния больного' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 1
-done
+window=$(appeared 'объективизация состояния больного' 60 1)
 [ -n "$window" ] || fail "the wizard's last page did not start the program"
 sleep 3
 wait "$wizard_pid" || true
@@ -272,12 +262,7 @@ check_installed "upgrade through the wizard"
 xdotool mousemove --window "$window" 650 455 click 1
 sleep 1
 xdotool key ctrl+q
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name 'объективизация состояния больного' >/dev/null 2>&1 || break
-  sleep 0.5
-done
-xdotool search --onlyvisible --name 'объективизация состояния больного' >/dev/null 2>&1 \
-  && fail "the program started by the wizard did not end on Ctrl+Q"
+gone 'объективизация состояния больного' 30 0.5 || fail "the program started by the wizard did not end on Ctrl+Q"
 wineserver -w
 
 # On an older Windows the installer refuses, silently too, and installs nothing.
