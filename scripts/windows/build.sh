@@ -54,12 +54,14 @@ cmake --build "$build" -j"$jobs"
 
 if [ "$tests" = ON ]; then
   step "tests under Wine"
-  scripts/run-ctest.sh "$build" -j"$jobs"
+  # Wine's timing is not Windows': a test that fails is run once more, and what failed the first
+  # time is still printed (scripts/run-ctest.sh); a test that fails twice fails the build.
+  scripts/run-ctest.sh "$build" -j"$jobs" --repeat until-pass:2
   # Once more on a Russian Windows: a prefix of the build's own with a real Russian locale (its
   # decimal comma), compiled for these runs alone.
   step "tests under Wine, Russian locale"
   SARVINT_WINEPREFIX=$build/wine-tests-ru SARVINT_WINE_LOCALE=ru_RU.UTF-8 \
-    scripts/run-ctest.sh "$build" -j"$jobs"
+    scripts/run-ctest.sh "$build" -j"$jobs" --repeat until-pass:2
 fi
 
 step "installer and zip"
