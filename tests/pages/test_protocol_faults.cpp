@@ -120,14 +120,17 @@ void run(Session &session, const std::function<void()> &action) {
             file->setText(std::exchange(session.printTo, QString()));
             print->accept();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            ++session.dialogs;
-            if (session.names.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            // As a user types into the name field: a full path or a name in the folder shown.
+            // As a user types into the name field: a full path or a name in the folder shown. The
+            // typing goes to the field once it has the focus; set before, a name that names a file
+            // is selected in the list, which writes its own names back into the field.
             auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-            if (!name) {
+            if (name && !session.names.isEmpty() && !name->hasFocus()) {
+                dialog->activateWindow();
+                name->setFocus(Qt::OtherFocusReason);
+                return; // typed at the next tick
+            }
+            ++session.dialogs;
+            if (session.names.isEmpty() || !name) {
                 dialog->reject();
                 return;
             }
