@@ -3,6 +3,7 @@
 #include "pages/page_kit.h"
 #include "pages/value_lists.h"
 #include "scores/registry.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/announcer.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/captioned_list.h"
@@ -143,6 +144,7 @@ Apache3Page::Apache3Page(QWidget *parent) : ScorePage(parent) {
     looks::narrowFont(pickList(ageAndChronic, "ComboBox23", {8, 48, 145, 21}, input::chronicDisease));
     auto *diagnosis = looks::groupBox(panel, "GroupBox5", {384, 8, 289, 281},
                                       QCoreApplication::translate("apache3_page", "Категория патологии"));
+    exposeAsChoiceGroup(diagnosis);
     nonOperativeButton_ =
         looks::radioButton(diagnosis, "RadioButton1", {11, 20, 164, 17},
                            QCoreApplication::translate("apache3_page", "неоперированные больные"));

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ namespace {
 const char *const kPanelProperty = "sarvintPanel";
 const char *const kTipProperty = "sarvintTip";
 const char *const kTitledProperty = "sarvintTitled";
+const char *const kChoiceGroupProperty = "sarvintChoiceGroup";
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
@@ -169,6 +171,32 @@ public:
 };
 #endif
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// A titled group of radio buttons as a filler named by its title, which labels its buttons. Orca
+// says a radio button's label as the name of its group; a panel it says besides as the focus
+// enters it, the title twice. A filler it passes over as a context, and says the title once.
+class ChoiceGroupAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceGroupAccessible(QGroupBox *group) : QAccessibleWidget(group, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return QString(static_cast<const QGroupBox *>(widget())->title()).remove(u'&');
+    }
+    // The title labels what the group holds, as a group box's does.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Labelled) || text(QAccessible::Name).isEmpty()) return found;
+        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (QAccessibleInterface *inside = QAccessible::queryAccessibleInterface(child))
+                found.append({inside, QAccessible::Labelled});
+        return found;
+    }
+};
+#endif
+
 // Asked with each class name of an object's chain, most derived first: "QFrame" is reached only
 // when no factory knew a more specific class (a label, a list, a stack of pages), that is for
 // the plain frames and the form's own panels.
@@ -178,6 +206,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (className == QLatin1String("QMessageBox"))
         return new QuestionAccessible(static_cast<QMessageBox *>(object));
+    if (className == QLatin1String("QGroupBox") && object->property(kChoiceGroupProperty).toBool())
+        return new ChoiceGroupAccessible(static_cast<QGroupBox *>(object));
     if (className == QLatin1String("QComboBox")) {
         auto *list = static_cast<QComboBox *>(object);
         return list->isEditable() ? nullptr : new PickListAccessible(list);
@@ -206,6 +236,17 @@ void installAccessibleRoles() {
 
 void markTitled(QComboBox *list) {
     list->setProperty(kTitledProperty, true);
+}
+
+void exposeAsChoiceGroup(QGroupBox *group) {
+    group->setProperty(kChoiceGroupProperty, true);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A title given while a reader listens has made the group its interface already, as a panel:
+    // the next one asked for is the filler.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(group);
+    if (made && made->role() != QAccessible::Client)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+#endif
 }
 
 void exposeAsPanel(QWidget *container) {

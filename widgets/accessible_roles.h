@@ -3,6 +3,7 @@
 #include <QLabel>
 
 class QComboBox;
+class QGroupBox;
 
 // What a screen reader is told beyond what Qt tells it by itself. Once installed:
 // - the panels and plain frames are panes (a panel on AT-SPI), and only real windows stay frames.
@@ -24,6 +25,10 @@ void markTitled(QComboBox *list);
 // A plain container that a screen reader names as a panel when the focus enters it (a tab's page,
 // named by its tab); Qt exposes a plain widget as a filler, which readers pass over.
 void exposeAsPanel(QWidget *container);
+
+// A titled group of radio buttons whose title a screen reader says once as the focus enters it, as
+// the name of the buttons' group (on Linux: not also as a panel's name).
+void exposeAsChoiceGroup(QGroupBox *group);
 
 // A label that a screen reader speaks whenever it is announced, wherever the focus is (a
 // notification on AT-SPI): the typed value's tip. Qt says nothing when a tool-tip window shows.
