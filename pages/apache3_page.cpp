@@ -50,6 +50,7 @@ QListWidget *diagnosisList(QWidget *group, const char *name, const apache3::Diag
     for (const apache3::DiagnosisRow &row : list.rows)
         box->addItem(pages::coreText(row.text, kTexts));
     box->setAccessibleName(group->property("title").toString());
+    speakCurrentRowOnFocus(box);
     // The questions of no row and of a heading row lead back to the list.
     QStringList questions{pages::coreText(list.noRowQuestion, kTexts)};
     for (const apache3::DiagnosisRow &row : list.rows)

@@ -8,10 +8,13 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -293,5 +296,43 @@ void speakChosenItems(QComboBox *list) {
 #else
     // Elsewhere the platform's bridge tells the new item itself.
     Q_UNUSED(list);
+#endif
+}
+
+void speakCurrentRowOnFocus(QAbstractItemView *view) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // After the focus event of the view itself, which Qt sends first, and after the view has made
+    // a row current if none was.
+    class RowOnFocus : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+                QTimer::singleShot(0, this, [view = QPointer(static_cast<QAbstractItemView *>(watched))] {
+                    if (view) tellCurrentRow(view);
+                });
+            return false;
+        }
+
+    private:
+        static void tellCurrentRow(QAbstractItemView *view) {
+            const QModelIndex current = view->currentIndex();
+            if (!view->hasFocus() || !current.isValid()) return;
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+            QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+            QAccessibleInterface *row = table ? table->cellAt(current.row(), current.column()) : nullptr;
+            const int child = row ? list->indexOfChild(row) : -1;
+            if (child < 0) return;
+            QAccessibleEvent focus(view, QAccessible::Focus);
+            focus.setChild(child);
+            QAccessible::updateAccessibility(&focus);
+        }
+    };
+    view->installEventFilter(new RowOnFocus(view));
+#else
+    // The gap is the AT-SPI bridge's: elsewhere the view is left to its platform's bridge.
+    Q_UNUSED(view);
 #endif
 }

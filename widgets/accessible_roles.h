@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+class QAbstractItemView;
 class QComboBox;
 class QGroupBox;
 
@@ -49,3 +50,8 @@ void describeByTip(QComboBox *list, const QString &tip);
 // reader asks the list which item is selected, which this Qt cannot answer: the list's items
 // tell their focus as an open drop-down does.
 void speakChosenItems(QComboBox *list);
+
+// A reader hears the row where the focus is as a list takes the focus (by Tab, or as a question
+// closes), after the list's name, as an arrow key's row is heard. Qt's bridge on Linux tells only
+// the list, and the older Orca finds no row in it to say.
+void speakCurrentRowOnFocus(QAbstractItemView *view);

@@ -305,7 +305,9 @@ def path_through_every_tab(run, english):
     step("Расчет with a heading chosen: the question names it", ["Tab", "space"],
          [say("Выберите диагноз под заголовком «СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ»",
               'Choose a diagnosis under the heading "CARDIOVASCULAR"')])
-    step("the question closed: at the diagnoses", ["Return"], [say("Категория патологии", "Diagnostic category"), "List"])
+    step("the question closed: at the diagnoses, at the row chosen", ["Return"],
+         [say("Категория патологии", "Diagnostic category"), "List",
+          say("СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ", "CARDIOVASCULAR")])
     step("to Сброс", ["Tab"] * 3, [say("Сброс", "Reset"), "push button"])
     step("Сброс: said", ["space"], [say("Сброшено", "Reset: the inputs")])
 
