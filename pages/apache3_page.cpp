@@ -3,6 +3,7 @@
 #include "pages/page_kit.h"
 #include "pages/value_lists.h"
 #include "scores/registry.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/announcer.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/captioned_list.h"
@@ -49,6 +50,7 @@ QListWidget *diagnosisList(QWidget *group, const char *name, const apache3::Diag
     for (const apache3::DiagnosisRow &row : list.rows)
         box->addItem(pages::coreText(row.text, kTexts));
     box->setAccessibleName(group->property("title").toString());
+    speakCurrentRowOnFocus(box);
     // The questions of no row and of a heading row lead back to the list.
     QStringList questions{pages::coreText(list.noRowQuestion, kTexts)};
     for (const apache3::DiagnosisRow &row : list.rows)
@@ -143,6 +145,7 @@ Apache3Page::Apache3Page(QWidget *parent) : ScorePage(parent) {
     looks::narrowFont(pickList(ageAndChronic, "ComboBox23", {8, 48, 145, 21}, input::chronicDisease));
     auto *diagnosis = looks::groupBox(panel, "GroupBox5", {384, 8, 289, 281},
                                       QCoreApplication::translate("apache3_page", "Категория патологии"));
+    exposeAsChoiceGroup(diagnosis);
     nonOperativeButton_ =
         looks::radioButton(diagnosis, "RadioButton1", {11, 20, 164, 17},
                            QCoreApplication::translate("apache3_page", "неоперированные больные"));

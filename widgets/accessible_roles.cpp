@@ -8,15 +8,20 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 const char *const kPanelProperty = "sarvintPanel";
 const char *const kTipProperty = "sarvintTip";
 const char *const kTitledProperty = "sarvintTitled";
+const char *const kChoiceGroupProperty = "sarvintChoiceGroup";
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
@@ -169,6 +174,32 @@ public:
 };
 #endif
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// A titled group of radio buttons as a filler named by its title, which labels its buttons. Orca
+// says a radio button's label as the name of its group; a panel it says besides as the focus
+// enters it, the title twice. A filler it passes over as a context, and says the title once.
+class ChoiceGroupAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceGroupAccessible(QGroupBox *group) : QAccessibleWidget(group, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return QString(static_cast<const QGroupBox *>(widget())->title()).remove(u'&');
+    }
+    // The title labels what the group holds, as a group box's does.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Labelled) || text(QAccessible::Name).isEmpty()) return found;
+        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (QAccessibleInterface *inside = QAccessible::queryAccessibleInterface(child))
+                found.append({inside, QAccessible::Labelled});
+        return found;
+    }
+};
+#endif
+
 // Asked with each class name of an object's chain, most derived first: "QFrame" is reached only
 // when no factory knew a more specific class (a label, a list, a stack of pages), that is for
 // the plain frames and the form's own panels.
@@ -178,6 +209,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (className == QLatin1String("QMessageBox"))
         return new QuestionAccessible(static_cast<QMessageBox *>(object));
+    if (className == QLatin1String("QGroupBox") && object->property(kChoiceGroupProperty).toBool())
+        return new ChoiceGroupAccessible(static_cast<QGroupBox *>(object));
     if (className == QLatin1String("QComboBox")) {
         auto *list = static_cast<QComboBox *>(object);
         return list->isEditable() ? nullptr : new PickListAccessible(list);
@@ -206,6 +239,17 @@ void installAccessibleRoles() {
 
 void markTitled(QComboBox *list) {
     list->setProperty(kTitledProperty, true);
+}
+
+void exposeAsChoiceGroup(QGroupBox *group) {
+    group->setProperty(kChoiceGroupProperty, true);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A title given while a reader listens has made the group its interface already, as a panel:
+    // the next one asked for is the filler.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(group);
+    if (made && made->role() != QAccessible::Client)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+#endif
 }
 
 void exposeAsPanel(QWidget *container) {
@@ -252,5 +296,43 @@ void speakChosenItems(QComboBox *list) {
 #else
     // Elsewhere the platform's bridge tells the new item itself.
     Q_UNUSED(list);
+#endif
+}
+
+void speakCurrentRowOnFocus(QAbstractItemView *view) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // After the focus event of the view itself, which Qt sends first, and after the view has made
+    // a row current if none was.
+    class RowOnFocus : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+                QTimer::singleShot(0, this, [view = QPointer(static_cast<QAbstractItemView *>(watched))] {
+                    if (view) tellCurrentRow(view);
+                });
+            return false;
+        }
+
+    private:
+        static void tellCurrentRow(QAbstractItemView *view) {
+            const QModelIndex current = view->currentIndex();
+            if (!view->hasFocus() || !current.isValid()) return;
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+            QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+            QAccessibleInterface *row = table ? table->cellAt(current.row(), current.column()) : nullptr;
+            const int child = row ? list->indexOfChild(row) : -1;
+            if (child < 0) return;
+            QAccessibleEvent focus(view, QAccessible::Focus);
+            focus.setChild(child);
+            QAccessible::updateAccessibility(&focus);
+        }
+    };
+    view->installEventFilter(new RowOnFocus(view));
+#else
+    // The gap is the AT-SPI bridge's: elsewhere the view is left to its platform's bridge.
+    Q_UNUSED(view);
 #endif
 }

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+class QAbstractItemView;
 class QComboBox;
+class QGroupBox;
 
 // What a screen reader is told beyond what Qt tells it by itself. Once installed:
 // - the panels and plain frames are panes (a panel on AT-SPI), and only real windows stay frames.
@@ -25,6 +27,10 @@ void markTitled(QComboBox *list);
 // named by its tab); Qt exposes a plain widget as a filler, which readers pass over.
 void exposeAsPanel(QWidget *container);
 
+// A titled group of radio buttons whose title a screen reader says once as the focus enters it, as
+// the name of the buttons' group (on Linux: not also as a panel's name).
+void exposeAsChoiceGroup(QGroupBox *group);
+
 // A label that a screen reader speaks whenever it is announced, wherever the focus is (a
 // notification on AT-SPI): the typed value's tip. Qt says nothing when a tool-tip window shows.
 class NoticeLabel : public QLabel {
@@ -44,3 +50,8 @@ void describeByTip(QComboBox *list, const QString &tip);
 // reader asks the list which item is selected, which this Qt cannot answer: the list's items
 // tell their focus as an open drop-down does.
 void speakChosenItems(QComboBox *list);
+
+// A reader hears the row where the focus is as a list takes the focus (by Tab, or as a question
+// closes), after the list's name, as an arrow key's row is heard. Qt's bridge on Linux tells only
+// the list, and the older Orca finds no row in it to say.
+void speakCurrentRowOnFocus(QAbstractItemView *view);

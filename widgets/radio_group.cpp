@@ -1,5 +1,6 @@
 #include "widgets/radio_group.h"
 
+#include "widgets/accessible_roles.h"
 #include "widgets/group_frame.h"
 
 #include <QButtonGroup>
@@ -21,7 +22,9 @@ protected:
 } // namespace
 
 RadioGroup::RadioGroup(QWidget *parent, const QString &title)
-    : QGroupBox(title, parent), exclusive_(new QButtonGroup(this)) {}
+    : QGroupBox(title, parent), exclusive_(new QButtonGroup(this)) {
+    exposeAsChoiceGroup(this);
+}
 
 void RadioGroup::setItems(const QStringList &items) {
     setItemIndex(-1);

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QListWidget>
 #include <QRadioButton>
@@ -715,6 +716,32 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(lists, listed);
+    }
+
+    // Orca says a radio button's label as the name of its group, and a panel's name as the focus
+    // enters it: a titled group of radio buttons is a filler that labels them, its title said
+    // once. Its title, given as it is made, has made its interface already.
+    void radioGroupsAreNamedOnce() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("the filler serves the AT-SPI bridge; elsewhere a group box stays a grouping");
+#endif
+        auto form = startUp();
+        ui::scoreLists(form.get()); // builds every tab
+        QStringList groups;
+        for (QGroupBox *group : form->findChildren<QGroupBox *>()) {
+            const auto buttons = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+            if (buttons.isEmpty()) continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(group);
+            const QString title = group->title();
+            groups << title;
+            QCOMPARE(iface->role(), QAccessible::Client);
+            QCOMPARE(iface->text(QAccessible::Name), title);
+            for (QRadioButton *button : buttons)
+                QCOMPARE(ui::labelledBy(button), QStringList{title});
+        }
+        groups.sort();
+        QCOMPARE(groups, (QStringList{u"Двигательная активность"_s, u"Категория патологии"_s,
+                                      u"Открывание глаз"_s, u"Словесный контакт"_s}));
     }
 };
 

@@ -67,12 +67,23 @@ def radio_item(name, state):
     return f"{name}. | {state} radio button" if ORCA_VERSION <= 43 else f"{name} {state} radio button"
 
 
+PANEL = re.compile(r"(.+?)\s+panel\.?$", re.S)
+RADIO_STATE = re.compile(r"(not )?selected radio button\.?$")
+
+
 def doubled(said, expected):
-    """What a step said twice: an utterance right after the same one, or an utterance that ends
-    with an expected text it has said already (a list's item as its name and its value)."""
+    """What a step said twice: an utterance right after the same one, an utterance that ends
+    with an expected text it has said already (a list's item as its name and its value), or a
+    panel's name said again alone (a group's title as the panel the focus enters and as the name
+    of the buttons' group or of the list in it). Not a radio item's own name, which its state
+    follows (a mode named as its tab is)."""
+    bare = [u.strip(" .") for u in said]
     found = [a for a, b in zip(said, said[1:]) if a.strip(" .") and a.strip(" .") == b.strip(" .")]
     found += [f"{e!r} in {u!r}" for u in said for e in expected
               if e.strip() and u.count(e) > 1 and u.rstrip(" .").endswith(e.rstrip(" ."))]
+    panels = [m.group(1).strip() for m in map(PANEL.match, said) if m]
+    found += [f"{u!r} as a panel and alone" for u, after in zip(bare, bare[1:] + [""])
+              if u in panels and not RADIO_STATE.match(after)]
     return found
 
 
@@ -294,7 +305,9 @@ def path_through_every_tab(run, english):
     step("Расчет with a heading chosen: the question names it", ["Tab", "space"],
          [say("Выберите диагноз под заголовком «СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ»",
               'Choose a diagnosis under the heading "CARDIOVASCULAR"')])
-    step("the question closed: at the diagnoses", ["Return"], [say("Категория патологии", "Diagnostic category"), "List"])
+    step("the question closed: at the diagnoses, at the row chosen", ["Return"],
+         [say("Категория патологии", "Diagnostic category"), "List",
+          say("СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ", "CARDIOVASCULAR")])
     step("to Сброс", ["Tab"] * 3, [say("Сброс", "Reset"), "push button"])
     step("Сброс: said", ["space"], [say("Сброшено", "Reset: the inputs")])
 
