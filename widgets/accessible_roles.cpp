@@ -288,6 +288,18 @@ void describeByTip(QComboBox *list, const QString &tip) {
 #endif
 }
 
+void renamedForReaders(QComboBox *list) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(list))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    QAccessibleEvent made(list, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+#else
+    Q_UNUSED(list);
+#endif
+}
+
 void speakChosenItems(QComboBox *list) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
