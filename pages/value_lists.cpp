@@ -2,6 +2,7 @@
 
 #include "pages/counted.h"
 #include "pages/language.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/form_looks.h"
 #include "widgets/spoken_form.h"
 
@@ -233,7 +234,6 @@ Laboratory laboratoryOf(const QLocale &locale) {
 // description that names it), follow the unit read.
 void showCaption(QComboBox *combo, const QString &old, const QString &caption, bool ownUnit) {
     if (old == caption) return;
-    if (combo->count() > 0 && combo->itemText(0) == old) combo->setItemText(0, caption);
     // A tip of its own (a longer name, "Ра О2 мм.рт.ст.") may name the list's own unit: in
     // another unit the caption stands in for it.
     static constexpr char kOwnTip[] = "sarvintOwnTip";
@@ -244,6 +244,10 @@ void showCaption(QComboBox *combo, const QString &old, const QString &caption, b
     const QString spokenOld = spokenForm(old), spoken = spokenForm(caption);
     combo->setAccessibleDescription(QString(combo->accessibleDescription()).replace(spokenOld, spoken));
     combo->setAccessibleName(spoken);
+    // After the name: the title shown as the item tells a reader that the list's value changed,
+    // and a newer Qt sends the list's name with it; a newer Orca passes over a renaming that
+    // follows at once.
+    if (combo->count() > 0 && combo->itemText(0) == old) combo->setItemText(0, caption);
     QWidget *parent = combo->parentWidget();
     if (auto *group = qobject_cast<QGroupBox *>(parent); group && group->title().trimmed() == old)
         group->setTitle(QString(group->title()).replace(old, caption));
@@ -252,6 +256,7 @@ void showCaption(QComboBox *combo, const QString &old, const QString &caption, b
         buddy->setText(spoken);
         buddy->setAccessibleName(spoken);
     }
+    renamedForReaders(combo);
 }
 
 ValueEntry *takeValues(QComboBox *combo, const Scale &scale, const PickList &list, Contexts texts, bool points) {

@@ -172,6 +172,52 @@ public:
     QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
     QString readOnlyText() const override { return static_cast<QMessageBox *>(widget())->text(); }
 };
+
+// The pick list an event tells of: the list itself, or its drop-down's items.
+QComboBox *listOf(QObject *object) {
+    if (auto *list = qobject_cast<QComboBox *>(object)) return list;
+    if (!qobject_cast<QAbstractItemView *>(object)) return nullptr;
+    // The items live in the drop-down's frame, a child of the list.
+    for (QObject *above = object->parent(); above; above = above->parent())
+        if (auto *list = qobject_cast<QComboBox *>(above)) return list;
+    return nullptr;
+}
+
+// What a list out of sight tells of its item: Qt tells each current item set while a list is built
+// or hidden (a value change, and on Qt 6.8 the items' selection as well), which no one can hear
+// there. A newer Orca takes a quarter of a second for each, so that a tab built on entering it
+// queued dozens and the reader fell behind the user's keys.
+bool unseenItemChange(QAccessibleEvent *event) {
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        break;
+    default:
+        return false;
+    }
+    QComboBox *list = listOf(event->object());
+    return list && !list->isEditable() && !list->isVisible();
+}
+
+QAccessible::UpdateHandler earlierHandler = nullptr;
+
+void tellReader(QAccessibleEvent *event) {
+    if (unseenItemChange(event)) return;
+    if (earlierHandler) {
+        earlierHandler(event);
+        return;
+    }
+    // Qt has applied a table's model change to the table before it asks the handler, and its
+    // bridge here sends nothing for it: handed on, the change would be applied twice.
+    if (event->type() == QAccessible::TableModelChanged) return;
+    // Without a handler Qt hands the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellReader);
+}
 #endif
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -234,6 +280,9 @@ void installAccessibleRoles() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(roleOf);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    earlierHandler = QAccessible::installUpdateHandler(tellReader);
+#endif
     listenForReaders();
 }
 
@@ -280,6 +329,18 @@ void describeByTip(QComboBox *list, const QString &tip) {
     } else if (!tip.isEmpty()) {
         list->setAccessibleDescription(tip);
     }
+#endif
+}
+
+void renamedForReaders(QComboBox *list) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(list))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    QAccessibleEvent made(list, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+#else
+    Q_UNUSED(list);
 #endif
 }
 

@@ -45,6 +45,11 @@ public:
 // description again), for a reader that asks where the focus is; the tip is announced already.
 void describeByTip(QComboBox *list, const QString &tip);
 
+// A list renamed (another unit read): a newer Orca keeps the label it has read for a list for as
+// long as it runs, and said the old caption whenever the list took the focus again. The list is a
+// new object to a reader from then on, read afresh.
+void renamedForReaders(QComboBox *list);
+
 // A reader hears the item that a key, the wheel or a typed value chooses in a closed list while
 // the list has the focus. Qt's bridge on Linux tells only that the selection changed, and a
 // reader asks the list which item is selected, which this Qt cannot answer: the list's items

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
@@ -79,6 +80,10 @@ void ValueEntry::watchPopup() {
 }
 
 bool ValueEntry::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == menu_) {
+        if (event->type() == QEvent::KeyPress) takeUnitFirst(static_cast<QKeyEvent *>(event));
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (watched == list_) watchPopup();
@@ -332,12 +337,27 @@ void ValueEntry::hideTip() {
     describeByTip(list_, QString());
 }
 
+// The menu closes, and gives the list the focus back, before it triggers the unit chosen: a reader
+// said the list under its old caption, then the new one. The unit is taken as the key that
+// chooses it arrives, so that the list has its new caption by the time the focus comes back.
+void ValueEntry::takeUnitFirst(const QKeyEvent *event) {
+    const int key = event->key();
+    const bool space =
+        key == Qt::Key_Space && menu_->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, menu_);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Select && !space) return;
+    QAction *action = menu_->activeAction();
+    const int unit = action && action->isEnabled() ? int(unitGroup_->actions().indexOf(action)) : -1;
+    // The action, checked now, stays checked as the menu triggers it, and the unit is the same.
+    if (unit >= 0) setUnit(unit);
+}
+
 void ValueEntry::showMenu(const QPoint &globalPos, bool fromKeyboard) {
     // Some platforms send both the menu key and a context menu event for it.
     if (menu_ && menu_->isVisible()) return;
     if (!menu_) {
         menu_ = new QMenu(list_);
         menu_->setObjectName(QStringLiteral("UnitMenu"));
+        menu_->installEventFilter(this);
         unitGroup_ = new QActionGroup(menu_);
         unitGroup_->setExclusive(true);
         for (int i = 0; i < units_.size(); ++i) {

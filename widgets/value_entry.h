@@ -85,6 +85,7 @@ private:
     bool popupOpen() const;
     bool onKey(QKeyEvent *event);
     void showMenu(const QPoint &globalPos, bool fromKeyboard = false);
+    void takeUnitFirst(const QKeyEvent *event);
     void update();
     void choose(int item, const QString &typedValue, const QString &text, int unit);
     void drop();

@@ -275,11 +275,13 @@ def path_through_every_tab(run, english):
          [say("Меню единиц", "Unit menu"), say("Единицы", "Units"), "checked"])
     step("Down, Enter: the other unit, the list's caption renamed", ["Down", "Return"],
          [say("Креатинин", "Creatinine"), "combo box"])
-    # Orca 43 says the list anew; a newer one says it as it was when the menu closes, then its
-    # new name.
+    # Orca 43 says the list anew, a newer one its new name; neither the caption as it was.
     renamed = [u for u in run.transcript[-1][2] if say("Креатинин", "Creatinine") in u and u not in before]
     if not renamed:
         sys.exit(f"FAIL: the caption after another unit is as before, {before!r}: {run.transcript[-1][2]}")
+    old_caption = before.split(" combo box")[0].strip(" .")
+    if any(old_caption in u for u in run.transcript[-1][2]):
+        sys.exit(f"FAIL: the old caption {old_caption!r} said as the unit menu closed: {run.transcript[-1][2]}")
     step("back to the pulse list", ["shift+Tab"] * 8, [say("Пульс", "Heart rate"), "combo box"])
     # One of two lists counts: choosing A-aDO2 empties PaO2, which is said.
     step("to the PaO2 list", ["Tab"] * 4, [say("Ра кислор. мм рт. ст.", "PaO2 mm Hg"), "combo box"])

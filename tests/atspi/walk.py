@@ -10,10 +10,12 @@ or when, in any mode of any tab, a control that takes the focus is not what the 
 its place (hidden, or covered by a panel laid over it).
 Prints the counts of controls, named controls, lists and distinctly labelled lists.
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP_NAME = "Sarvint"
 CONTROL_ROLES = {
@@ -91,6 +93,58 @@ def show_every_page(app):
         action(tab, "press") or action(tab, "click")
         time.sleep(0.4)
     return len(tabs)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        time.sleep(0.1)
+
+
+def heard_while(counted, doing, seconds=1.5):
+    """What lists (a list, its items) tell of the kinds counted while doing() runs and seconds after."""
+    heard = []
+
+    def listen(event):
+        if event.type in counted and event.source is not None and event.source.getRole() in (
+                pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM):
+            heard.append(f"{event.type} {event.source.getRoleName()} {event.source.name!r}")
+
+    def then(function):
+        function()
+        return False  # once
+
+    # Qt tells a list's new item only to one that listens for value changes too, as a reader does.
+    kinds = counted + ["object:property-change:accessible-value"]
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    # After a pause, in which the program learns that someone listens.
+    GLib.timeout_add(500, then, doing)
+    GLib.timeout_add(500 + int(seconds * 1000), then, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    return heard
+
+
+def items_told_on_entering():
+    """Through every tab to the last, which builds its lists as it is first shown, from the keyboard:
+    a reader is told no item selected of a list that is merely built or shown (a newer Orca lags
+    behind the keys for each), and each item that a user's arrow chooses."""
+    selections = ["object:selection-changed", "object:state-changed:selected"]
+    problems = []
+    entering = heard_while(selections, lambda: keys(*["ctrl+Tab"] * 4))
+    if entering:
+        problems.append(f"through the tabs to SOFA, lists told {len(entering)} item selections: {entering[:4]}")
+    keys("Tab")  # from the tab bar to the tab's first list
+    moving = heard_while(selections, lambda: keys("Down"))
+    if not moving:
+        problems.append("Down in the first SOFA list told no item selected")
+    keys("Up", "ctrl+Tab")
+    print(f"item selections told: through the tabs to SOFA {len(entering)}, Down in its first list {len(moving)}")
+    return problems
+
+
 def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
@@ -169,6 +223,8 @@ def main():
     controls = named = lists = labelled = distinct = 0
     problems = []
     first_labels = {}
+    # First, while the tab that builds its page when first shown has not been shown.
+    problems += items_told_on_entering()
     tabs = show_every_page(app)
     nodes = list(walk(app))
     # Every tab's page is in the tree with controls of its own.

@@ -979,6 +979,31 @@ private Q_SLOTS:
         QVERIFY(menu->activeAction() && menu->activeAction()->text().endsWith(u"мг%"_s));
         menu->close();
     }
+
+    // A reader hears the list under the unit chosen from the keyboard as the menu gives the focus
+    // back: the list is renamed before the menu closes, and before the title shown as its item
+    // changes, which a newer Qt tells a reader with the list's name.
+    void unitMenuRenamesTheListBeforeTheFocusReturns() {
+        QComboBox *glucose = apacheList(15);
+        for (int round = 0; round < 2; ++round) {
+            QStringList seen;
+            QObject watch;
+            connect(glucose->model(), &QAbstractItemModel::dataChanged, &watch, [&](const QModelIndex &from) {
+                if (from.row() == 0) seen << u"title: "_s + glucose->accessibleName();
+            });
+            QMenu *menu = openUnitMenu(glucose, false);
+            QVERIFY(menu);
+            connect(menu, &QMenu::aboutToHide, &watch,
+                    [&] { seen << u"menu closing: "_s + glucose->accessibleName(); });
+            const QString before = glucose->accessibleName();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            const QString after = glucose->accessibleName();
+            QVERIFY2(after != before, qPrintable(after));
+            QCOMPARE(seen, (QStringList{u"title: "_s + after, u"menu closing: "_s + after}));
+        }
+    }
 };
 
 QTEST_MAIN(TypedValuesTest)
