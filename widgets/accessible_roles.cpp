@@ -14,6 +14,8 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -246,6 +248,29 @@ public:
 };
 #endif
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The tab control's stack of pages as a filler. Qt makes it a layered pane, which Orca says as a
+// place of its own, with the icons it counts there ("layered pane 0 items"), each time the focus
+// enters a page from outside; a filler it passes over. Its children stay the pages, in tab order.
+class PageStackAccessible : public QAccessibleWidget {
+public:
+    explicit PageStackAccessible(QStackedWidget *stack) : QAccessibleWidget(stack, QAccessible::Client) {}
+
+    int childCount() const override { return stack()->count(); }
+    QAccessibleInterface *child(int index) const override {
+        QWidget *page = stack()->widget(index);
+        return page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        auto *page = child ? qobject_cast<QWidget *>(child->object()) : nullptr;
+        return page ? stack()->indexOf(page) : -1;
+    }
+
+private:
+    QStackedWidget *stack() const { return static_cast<QStackedWidget *>(widget()); }
+};
+#endif
+
 // Asked with each class name of an object's chain, most derived first: "QFrame" is reached only
 // when no factory knew a more specific class (a label, a list, a stack of pages), that is for
 // the plain frames and the form's own panels.
@@ -255,6 +280,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (className == QLatin1String("QMessageBox"))
         return new QuestionAccessible(static_cast<QMessageBox *>(object));
+    if (className == QLatin1String("QStackedWidget") && qobject_cast<QTabWidget *>(object->parent()))
+        return new PageStackAccessible(static_cast<QStackedWidget *>(object));
     if (className == QLatin1String("QGroupBox") && object->property(kChoiceGroupProperty).toBool())
         return new ChoiceGroupAccessible(static_cast<QGroupBox *>(object));
     if (className == QLatin1String("QComboBox")) {

@@ -196,6 +196,9 @@ class Run:
             if len(self.log.since(0)) != count:
                 count, quiet_since = len(self.log.utterances), time.monotonic()
         said = spoken(self.log.since(mark))
+        # The tab control's stack of pages is no place of its own for a listener.
+        if any("layered pane" in u for u in said):
+            sys.exit(f"FAIL: {what}: Orca said the stack of pages as a layered pane; it said: {said}")
         if doubled(said, expected):
             sys.exit(f"FAIL: {what}: Orca said twice {doubled(said, expected)}; it said: {said}")
         return said

@@ -39,13 +39,21 @@ def find_app(timeout=30.0):
     sys.exit(f"no accessible application named {APP_NAME} on the bus")
 
 
+def is_page_stack(node):
+    """Whether node is the tab control's stack of pages: the sibling of its tab bar, a layered
+    pane as Qt makes it, or the filler the program makes of it for Orca."""
+    if node.getRole() not in (pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_FILLER) or node.parent is None:
+        return False
+    return any(s is not None and s.getRole() == pyatspi.ROLE_PAGE_TAB_LIST for s in node.parent)
+
+
 def walk(node, page=None):
     """Yields (accessible, page) of every node below node: the page is "page N" for the N-th
     page of the tab control (the children of its stack of pages), else None."""
     for index, child in enumerate(node):
         if child is None:
             continue
-        here = f"page {index}" if node.getRole() == pyatspi.ROLE_LAYERED_PANE else page
+        here = f"page {index}" if is_page_stack(node) else page
         yield child, here
         # The items of a list's popup are its choices, not controls of the window.
         if child.getRole() == pyatspi.ROLE_COMBO_BOX:
