@@ -3,6 +3,7 @@
 #include "pages/page_kit.h"
 #include "scores/child_glasgow/child_glasgow_core.h"
 #include "scores/registry.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 
@@ -96,6 +97,9 @@ ChildGlasgowPage::ChildGlasgowPage(QWidget *parent) : ScorePage(parent) {
     // The age bands stand edge to edge: narrower faces leave a gap before the next circle.
     looks::narrowFont(overFiveButton_, 85);
     looks::narrowFont(twoToFiveButton_, 85);
+    const QString age = QCoreApplication::translate("child_glasgow_page", "Возраст");
+    nameRadioGroup({olderButton_, infantButton_}, age);
+    nameRadioGroup({overFiveButton_, twoToFiveButton_, underTwoButton_}, age);
     auto *rightGroups = place(new BevelPanel(right), "Panel20", {1, 42, 338, 263});
     verbalGroup_ = responseGroup(rightGroups, "RadioGroup3", {25, 10, 290, 238}, kOverFiveVerbalList);
     auto *bottom = place(new BevelPanel(panel, Raised, Lowered), "Panel21", {1, 317, 675, 88});

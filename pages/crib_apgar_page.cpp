@@ -3,6 +3,7 @@
 #include "pages/page_kit.h"
 #include "pages/value_lists.h"
 #include "scores/registry.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/form_looks.h"
 #include "widgets/jpeg_picture.h"
 
@@ -93,6 +94,7 @@ CribApgarPage::CribApgarPage(QWidget *parent) : ScorePage(parent) {
     apgarButton_ = looks::radioButton(top, "RadioButton4", {96, 8, 113, 17},
                                       QCoreApplication::translate("crib_apgar_page", "АПГАР"));
     cribButton_->setChecked(true);
+    nameRadioGroup({cribButton_, apgarButton_}, QCoreApplication::translate("crib_apgar_page", "Шкала"));
 
     apgarPanel_ = place(new BevelPanel(top, Bevel::Raised, Bevel::Lowered), "Panel11", {8, 32, 409, 230});
     // The panel holds the APGAR lists alone and gives them their large font as they are made: a

@@ -4,6 +4,7 @@
 #include "pages/value_lists.h"
 #include "scores/glasgow/glasgow_core.h"
 #include "scores/registry.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/form_looks.h"
 
@@ -91,6 +92,8 @@ Saps2GlasgowPage::Saps2GlasgowPage(QWidget *parent) : ScorePage(parent) {
         looks::radioButton(top, "RadioButton6", {194, 8, 113, 17},
                            QCoreApplication::translate("saps2_glasgow_page", "Только по Глазго"));
     sapsModeButton_->setChecked(true);
+    nameRadioGroup({sapsModeButton_, glasgowModeButton_},
+                   QCoreApplication::translate("saps2_glasgow_page", "Оценка"));
 
     auto *bottom = place(new BevelPanel(panel), "Panel13", {1, 297, 675, 108});
     auto *labels = place(new BevelPanel(bottom, Bevel::Lowered, Bevel::Lowered), "Panel15", {8, 8, 548, 93});

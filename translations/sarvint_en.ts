@@ -1130,6 +1130,10 @@ If such work interests you, you are welcome to the
 <context>
     <name>child_glasgow_page</name>
     <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
         <source>Оценка по шкале Глазго у детей</source>
         <translation>Paediatric Glasgow Coma Scale</translation>
     </message>
@@ -1271,6 +1275,10 @@ If such work interests you, you are welcome to the
 </context>
 <context>
     <name>crib_apgar_page</name>
+    <message>
+        <source>Шкала</source>
+        <translation>Score</translation>
+    </message>
     <message>
         <source>Расчет индекса оценки тяжести новорожденных по шкале CRIB ( Clinical Risk Index for Baby )</source>
         <translation>Neonatal severity by the CRIB (Clinical Risk Index for Babies)</translation>
@@ -1870,6 +1878,10 @@ The system says: %3</translation>
 </context>
 <context>
     <name>saps2_glasgow_page</name>
+    <message>
+        <source>Оценка</source>
+        <translation>Assessment</translation>
+    </message>
     <message>
         <source>Оценка состояния больного по шкале SAPS -II составляет:</source>
         <translation>The patient&apos;s SAPS II assessment:</translation>

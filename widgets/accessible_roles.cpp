@@ -3,6 +3,7 @@
 #include "widgets/announcer.h"
 #include "widgets/spoken_form.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStackedWidget>
@@ -325,6 +327,20 @@ void exposeAsChoiceGroup(QGroupBox *group) {
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(group);
     if (made && made->role() != QAccessible::Client)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+#endif
+}
+
+void nameRadioGroup(const QList<QAbstractButton *> &buttons, const QString &name) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A label labels the button it is the buddy of, also when it is not shown.
+    for (QAbstractButton *button : buttons) {
+        auto *label = new QLabel(name, button->parentWidget());
+        label->setBuddy(button);
+        label->hide();
+    }
+#else
+    Q_UNUSED(buttons);
+    Q_UNUSED(name);
 #endif
 }
 

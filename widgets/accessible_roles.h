@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QAbstractButton;
 class QGroupBox;
 
 // What a screen reader is told beyond what Qt tells it by itself. Once installed:
@@ -30,6 +31,11 @@ void exposeAsPanel(QWidget *container);
 // A titled group of radio buttons whose title a screen reader says once as the focus enters it, as
 // the name of the buttons' group (on Linux: not also as a panel's name).
 void exposeAsChoiceGroup(QGroupBox *group);
+
+// Radio buttons that stand on a panel with no title of their own, named as one group for a screen
+// reader by an unseen label of each: without it, a newer Orca names them after the nearest named
+// panel, the tab's page, which it has just said.
+void nameRadioGroup(const QList<QAbstractButton *> &buttons, const QString &name);
 
 // A label that a screen reader speaks whenever it is announced, wherever the focus is (a
 // notification on AT-SPI): the typed value's tip. Qt says nothing when a tool-tip window shows.

@@ -71,6 +71,13 @@ PANEL = re.compile(r"(.+?)\s+panel\.?$", re.S)
 RADIO_STATE = re.compile(r"(not )?selected radio button\.?$")
 
 
+def tutorial_of_list(utterance, name):
+    """Whether a newer Orca said a list view's name again as its tutorial: Qt 6.8 gives an item
+    view's name as its help text as well, and Qt has no public way to give it another."""
+    pattern = rf"{re.escape(name.strip())} List with \d+ items {re.escape(name.strip())}"
+    return ORCA_VERSION > 43 and re.fullmatch(pattern, utterance.strip(" .")) is not None
+
+
 def doubled(said, expected):
     """What a step said twice: an utterance right after the same one, an utterance that ends
     with an expected text it has said already (a list's item as its name and its value), or a
@@ -80,7 +87,8 @@ def doubled(said, expected):
     bare = [u.strip(" .") for u in said]
     found = [a for a, b in zip(said, said[1:]) if a.strip(" .") and a.strip(" .") == b.strip(" .")]
     found += [f"{e!r} in {u!r}" for u in said for e in expected
-              if e.strip() and u.count(e) > 1 and u.rstrip(" .").endswith(e.rstrip(" ."))]
+              if e.strip() and u.count(e) > 1 and u.rstrip(" .").endswith(e.rstrip(" ."))
+              and not tutorial_of_list(u, e)]
     panels = [m.group(1).strip() for m in map(PANEL.match, said) if m]
     found += [f"{u!r} as a panel and alone" for u, after in zip(bare, bare[1:] + [""])
               if u in panels and not RADIO_STATE.match(after)]
