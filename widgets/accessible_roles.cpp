@@ -222,9 +222,7 @@ void tellReader(QAccessibleEvent *event) {
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(tellReader);
 }
-#endif
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // A titled group of radio buttons as a filler named by its title, which labels its buttons. Orca
 // says a radio button's label as the name of its group; a panel it says besides as the focus
 // enters it, the title twice. A filler it passes over as a context, and says the title once.
@@ -248,9 +246,7 @@ public:
         return found;
     }
 };
-#endif
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // The tab control's stack of pages as a filler. Qt makes it a layered pane, which Orca says as a
 // place of its own, with the icons it counts there ("layered pane 0 items"), each time the focus
 // enters a page from outside; a filler it passes over. Its children stay the pages, in tab order.
